@@ -199,6 +199,26 @@ TEST(Values, SaturateFloatToIntegerConversionsAndMapNanToZero) {
     }
 }
 
+TEST(Values, RoundFloatsBeyondTheDoubleRangeLikeIeee) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const long double halfUnit =
+        (static_cast<long double>(largest) - std::nextafter(largest, 0.0)) / 2.0L;
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<long double, double>> rows = {
+        {1e4000L, inf},
+        {-1e4000L, -inf},
+        {static_cast<long double>(largest) + halfUnit / 2.0L, largest},
+        {-(static_cast<long double>(largest) + halfUnit / 2.0L), -largest},
+        {static_cast<long double>(largest) + halfUnit, inf},
+        {std::numeric_limits<long double>::infinity(), inf},
+        {static_cast<long double>(largest), largest},
+        {0.1L, 0.1},
+    };
+    for (const auto& [number, rounded] : rows)
+        EXPECT_EQ(FloatValue(number).GetFloat32(), rounded) << FloatValue(number).GetString();
+    EXPECT_TRUE(std::isnan(FloatValue(std::numeric_limits<long double>::quiet_NaN()).GetFloat32()));
+}
+
 TEST(Values, NestListTextsInBrackets) {
     const IntValue one(1);
     const StringValue a("a");
