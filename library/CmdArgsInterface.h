@@ -79,13 +79,14 @@ private:
     /// Null when a numeric word cannot be converted; `constraint` may be null.
     std::unique_ptr<Value> ParseValue(const std::vector<std::string>& values,
                                       const ParamConstraint* constraint) const;
-    std::unique_ptr<Value> ParseSingleWord(const std::string& word) const;
+    /// A list of the words, each parsed alone; throws std::runtime_error if one cannot be.
     std::unique_ptr<Value> ParseList(const std::vector<std::string>& values) const;
     void ApplyConstraints();
     const ParamConstraint* GetConstraintForKey(const std::string& key) const;
-    void ParseAndCatch(int argc, const char* const* argv);
+    /// Reports a library failure: ends the process with `exitStatus` when crash-on-fail is on,
+    /// otherwise throws a copy of `failure`.
     template <class Failure>
-    void Fail(const Failure& failure, int exitStatus) const;
+    [[noreturn]] void Fail(const Failure& failure, int exitStatus) const;
 
     std::string executableName;
     std::map<std::string, std::unique_ptr<Parameter>> parameters;
