@@ -5,6 +5,9 @@
 /// The driver's fatal failures: every exact text and the exit status they end the process with.
 class DriverErrors {
 public:
+    /// Status of a run that ends normally, also through --version.
+    static constexpr int successStatus = 0;
+
     /// Status of every fatal end the driver takes itself (a shell sees 255).
     static constexpr int fatalStatus = -1;
 

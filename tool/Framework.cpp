@@ -108,7 +108,7 @@ void Framework::Pipeline() {
 
 void Framework::PrintVersionAndExit() {
     std::cout << Commandline::version << std::endl;
-    std::exit(0);
+    std::exit(DriverErrors::successStatus);
 }
 
 void Framework::ForEachStringEntry(const Tavlo::Value& list, const std::string& warningStart,
