@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
-#include <vector>
-#include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 /// A fresh temporary working directory with empty engine registries and the default extensions;
 /// key texts are relative to the working directory, so tests write their trees here.
@@ -49,6 +51,20 @@ protected:
         }
         std::ofstream stream(path, std::ios::binary);
         stream << bytes;
+    }
+
+    /// Serves project files from `tree` (name to bytes) instead of the disk; names not in it
+    /// cannot be read.
+    static void ServeFromMemory(std::map<std::string, std::string> tree) {
+        ProjectFileReader::Replace(
+            [tree = std::move(tree)](const std::string& name, std::string& bytes) {
+                const auto found = tree.find(name);
+                if (found == tree.end()) {
+                    return false;
+                }
+                bytes = found->second;
+                return true;
+            });
     }
 
 private:

@@ -11,7 +11,6 @@
 
 class FileDictionaryTest : public EngineScratch {};
 
-
 TEST(FileExtensions, ClassifiesExactRegisteredExtensions) {
     FileExtensions::Free();
     FileExtensions::RegisterHeaderExtension("h");
@@ -24,8 +23,8 @@ TEST(FileExtensions, ClassifiesExactRegisteredExtensions) {
         FILE_TYPE type;
     };
     const std::vector<Case> cases = {
-        {"h", HEADER},      {"cpp", SOURCE},   {"both", HEADER}, {"H", UNKNOWN},
-        {".h", UNKNOWN},    {"", UNKNOWN},     {"CPP", UNKNOWN},
+        {"h", HEADER},   {"cpp", SOURCE}, {"both", HEADER}, {"H", UNKNOWN},
+        {".h", UNKNOWN}, {"", UNKNOWN},   {"CPP", UNKNOWN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FileExtensions::GetFiletypeByExtension(c.extension), c.type) << c.extension;
@@ -120,7 +119,8 @@ TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
                   "ifilestream! Path: ./dir.h"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), false); }), c.message)
+        EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), false); }),
+                  c.message)
             << c.path;
     }
     EXPECT_EQ(RuntimeErrorMessageOf([] { FileDictionary::LoadFile(Path("./loaded.h"), false); }),
