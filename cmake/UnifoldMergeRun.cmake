@@ -1,0 +1,42 @@
+# Runs one merge for unifold_merge(): cmake -DUNIFOLD_EXECUTABLE=<tool> -DUNIFOLD_SETTINGS=<file> -P
+# this script. The settings file sets working_directory, depfile, header, source and arguments.
+#
+# The tool runs verbosely: its "Reading file" progress lines name every file the merge read, and
+# they become the depfile, so the build knows the includes as they are now, not as configured.
+
+include(${UNIFOLD_SETTINGS})
+
+get_filename_component(output_directory ${header} DIRECTORY)
+file(MAKE_DIRECTORY ${output_directory})
+
+execute_process(COMMAND ${UNIFOLD_EXECUTABLE} ${arguments} --verbose
+                WORKING_DIRECTORY ${working_directory}
+                OUTPUT_VARIABLE log
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    # Progress lines only bury the reason; the tool's own report is on standard error already.
+    string(REGEX REPLACE "\\[Module: [^]]*\\] [^\n]*\n" "" report "${log}")
+    message(FATAL_ERROR "Unifold failed (exit status ${status}) merging ${header}\n${report}")
+endif()
+
+set(read_prefix "[Module: FileDictionary] Reading file: ./")
+string(LENGTH "${read_prefix}" read_prefix_length)
+string(REGEX MATCHALL "\\[Module: FileDictionary\\] Reading file: \\./[^\n]*" read_lines "${log}")
+
+function(escape_for_depfile out path)
+    string(REPLACE " " "\\ " path "${path}")
+    string(REPLACE "#" "\\#" path "${path}")
+    string(REPLACE "$" "$$" path "${path}")
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+escape_for_depfile(escaped_header ${header})
+escape_for_depfile(escaped_source ${source})
+set(content "${escaped_header} ${escaped_source}:")
+foreach(line IN LISTS read_lines)
+    string(SUBSTRING "${line}" ${read_prefix_length} -1 path)
+    get_filename_component(path ${path} ABSOLUTE BASE_DIR ${working_directory})
+    escape_for_depfile(path ${path})
+    string(APPEND content " \\\n  ${path}")
+endforeach()
+file(WRITE ${depfile} "${content}\n")
