@@ -1,0 +1,67 @@
+#include "FloatValue.h"
+
+#include "TavloExceptions.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace Tavlo {
+
+namespace Internal {
+
+/// `value` truncated toward zero, clamped to the range of Integer; not-a-number gives 0.
+template <class Integer>
+Integer SaturatingTruncation(const long double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr Integer lowest = std::numeric_limits<Integer>::min();
+    constexpr Integer highest = std::numeric_limits<Integer>::max();
+    if (value <= static_cast<long double>(lowest))
+        return lowest;
+    // highest + 1 is a power of two and therefore exact; below it truncation fits.
+    if (value >= static_cast<long double>(highest) + 1.0L)
+        return highest;
+    return static_cast<Integer>(value);
+}
+
+} // namespace Internal
+
+FloatValue::FloatValue(const long double& value) : Value(FLOAT), value(value) {}
+
+Value* FloatValue::Deepcopy() const {
+    return new FloatValue(value);
+}
+
+std::string FloatValue::GetAsOsString() const {
+    return "FloatValue: " + GetString();
+}
+
+long long FloatValue::GetInt64() const {
+    return Internal::SaturatingTruncation<long long>(value);
+}
+
+int FloatValue::GetInt32() const {
+    return Internal::SaturatingTruncation<int>(value);
+}
+
+long double FloatValue::GetFloat64() const {
+    return value;
+}
+
+double FloatValue::GetFloat32() const {
+    return static_cast<double>(value);
+}
+
+std::string FloatValue::GetString() const {
+    // A default stream writes general notation with precision 6, including inf and -nan.
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+const std::vector<Value*>& FloatValue::GetList() const {
+    throw TavloValueNotConvertibleException();
+}
+
+} // namespace Tavlo
