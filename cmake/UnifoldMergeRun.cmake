@@ -1,8 +1,13 @@
 # Runs one merge for unifold_merge(): cmake -DUNIFOLD_EXECUTABLE=<tool> -DUNIFOLD_SETTINGS=<file> -P
-# this script. The settings file sets working_directory, depfile, header, source and arguments.
+# this script. The settings file sets working_directory, depfile, refresh_stamp, header, source
+# and arguments.
 #
 # The tool runs verbosely: its "Reading file" progress lines name every file the merge read, and
 # they become the depfile, so the build knows the includes as they are now, not as configured.
+# When refresh_stamp is set and the merge stopped reading a file, the stamp is touched (see
+# UnifoldMerge.cmake for why).
+
+cmake_minimum_required(VERSION 3.20)
 
 include(${UNIFOLD_SETTINGS})
 
@@ -30,13 +35,31 @@ function(escape_for_depfile out path)
     set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-escape_for_depfile(escaped_header ${header})
-escape_for_depfile(escaped_source ${source})
-set(content "${escaped_header} ${escaped_source}:")
+set(dependencies)
 foreach(line IN LISTS read_lines)
     string(SUBSTRING "${line}" ${read_prefix_length} -1 path)
     get_filename_component(path ${path} ABSOLUTE BASE_DIR ${working_directory})
     escape_for_depfile(path ${path})
+    list(APPEND dependencies ${path})
+endforeach()
+
+if(refresh_stamp AND EXISTS ${depfile})
+    # Line continuations go first: a trailing backslash would escape CMake's list separator.
+    file(READ ${depfile} previous)
+    string(REPLACE " \\\n" "\n" previous "${previous}")
+    string(REGEX MATCHALL "\n  [^\n]+" previous_dependencies "${previous}")
+    foreach(previous IN LISTS previous_dependencies)
+        string(SUBSTRING "${previous}" 3 -1 previous)
+        if(NOT previous IN_LIST dependencies)
+            file(TOUCH ${refresh_stamp})
+            break()
+        endif()
+    endforeach()
+endif()
+
+escape_for_depfile(escaped_header ${header})
+set(content "${escaped_header}:")
+foreach(path IN LISTS dependencies)
     string(APPEND content " \\\n  ${path}")
 endforeach()
 file(WRITE ${depfile} "${content}\n")

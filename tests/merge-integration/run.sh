@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Proves that unifold_merge() re-merges exactly when it must, with every available generator:
+# a first build merges, an unchanged project does not re-merge, touching a nested header
+# re-merges both files, and an include added later is tracked without re-configuring.
+#   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
+#   UNIFOLD_PREFIX     use this existing install of Unifold instead of installing one
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "merge-integration: FAIL ($generator): $*" >&2; exit 1; }
+
+prefix=${UNIFOLD_PREFIX:-}
+if [ -z "$prefix" ]; then
+    build=${UNIFOLD_BUILD_DIR:-$root/build}
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j 8 >/dev/null
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
+
+generators=("Unix Makefiles")
+if command -v ninja >/dev/null; then generators+=(Ninja); fi
+
+merge_line='Merging greeter.h and greeter.cpp with Unifold'
+
+# Builds the project; $1 says whether the merge must run ("merges") or must not ("keeps").
+build_expecting() {
+    local expectation=$1 log
+    log=$(cmake --build "$binary" 2>&1) || fail "the build failed:"$'\n'"$log"
+    if [ "$expectation" = merges ] && ! grep -q "$merge_line" <<<"$log"; then
+        fail "$step: the pair was not merged again"
+    fi
+    if [ "$expectation" = keeps ] && grep -q "$merge_line" <<<"$log"; then
+        fail "$step: the pair was merged although nothing changed"
+    fi
+}
+
+# Gives the file a modification time later than the merged outputs.
+touch_after_outputs() {
+    touch "$1"
+    while ! [ "$1" -nt "$merged/greeter.h" ] || ! [ "$1" -nt "$merged/greeter.cpp" ]; do
+        sleep 0.1
+        touch "$1"
+    done
+}
+
+expect_greeting() {
+    local output
+    output=$("$binary/greeter") || fail "$step: the merged program failed"
+    [ "$output" = "$1" ] || fail "$step: the merged program printed '$output', not '$1'"
+}
+
+for generator in "${generators[@]}"; do
+    project=$work/${generator// /-}/project
+    binary=$work/${generator// /-}/build
+    merged=$binary/merged
+    mkdir -p "$project"
+    cp -R "$here/project/." "$project"
+    cmake -S "$project" -B "$binary" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+
+    step="first build"
+    build_expecting merges
+    expect_greeting "Hello, world!"
+    head -n 4 "$merged/greeter.h" | cmp -s - <(printf '/*\n* Greeter sample.\n* Free to copy.\n*/\n') ||
+        fail "$step: the merged header does not start with the licence block"
+    grep -qx '#define GREETER_NAME "world"' "$merged/greeter.h" ||
+        fail "$step: the merged header lacks the define"
+
+    step="unchanged project"
+    build_expecting keeps
+
+    step="touched nested header"
+    touch "$work/before"
+    touch_after_outputs "$project/src/greeting/detail/Punctuation.h"
+    build_expecting merges
+    [ "$merged/greeter.h" -nt "$work/before" ] && [ "$merged/greeter.cpp" -nt "$work/before" ] ||
+        fail "$step: not both files were written again"
+    step="unchanged after the touch"
+    build_expecting keeps
+
+    step="include added later"
+    printf '#pragma once\n\ninline const char* Mark() { return "?"; }\n' \
+        >"$project/src/greeting/detail/Mark.h"
+    printf '#pragma once\n\n#include "Mark.h"\n\ninline const char* Punctuation() { return Mark(); }\n' \
+        >"$project/src/greeting/detail/Punctuation.h.new"
+    mv "$project/src/greeting/detail/Punctuation.h.new" "$project/src/greeting/detail/Punctuation.h"
+    touch_after_outputs "$project/src/greeting/detail/Punctuation.h"
+    build_expecting merges
+    expect_greeting "Hello, world?"
+    step="touched header that was included later"
+    touch_after_outputs "$project/src/greeting/detail/Mark.h"
+    build_expecting merges
+
+    step="include removed with its file"
+    cp "$here/project/src/greeting/detail/Punctuation.h" "$project/src/greeting/detail/Punctuation.h"
+    rm "$project/src/greeting/detail/Mark.h"
+    touch_after_outputs "$project/src/greeting/detail/Punctuation.h"
+    build_expecting merges
+    expect_greeting "Hello, world!"
+    step="unchanged after the removal"
+    build_expecting keeps
+
+    echo "merge-integration: $generator: ok"
+done
