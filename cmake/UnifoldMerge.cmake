@@ -116,18 +116,15 @@ function(unifold_merge)
     set(settings_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unifold.cmake)
     set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${target}.unifold.d)
     set(settings "")
-    # Makefile generators keep every dependency a depfile ever named, and one that no longer exists
-    # makes the merge run on every build; a re-configure starts the list afresh. So the run script
-    # touches this configure dependency whenever the merge stops reading a file.
-    set(refresh_stamp "")
+    # Makefile generators keep, in each target's compiler_depend.internal, every dependency a
+    # depfile ever named, and one that no longer exists makes the merge run on every build. The
+    # run script drops that record whenever the merge stops reading a file; CMake rebuilds it from
+    # the depfile on the next build.
+    set(makefile_directory "")
     if(CMAKE_GENERATOR MATCHES "Makefiles")
-        set(refresh_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.unifold.stamp)
-        if(NOT EXISTS ${refresh_stamp})
-            file(TOUCH ${refresh_stamp})
-        endif()
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${refresh_stamp})
+        set(makefile_directory ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    foreach(variable IN ITEMS working_directory depfile refresh_stamp header source)
+    foreach(variable IN ITEMS working_directory depfile makefile_directory header source)
         _unifold_merge_quote(quoted "${${variable}}")
         string(APPEND settings "set(${variable} ${quoted})\n")
     endforeach()

@@ -1,11 +1,11 @@
 # Runs one merge for unifold_merge(): cmake -DUNIFOLD_EXECUTABLE=<tool> -DUNIFOLD_SETTINGS=<file> -P
-# this script. The settings file sets working_directory, depfile, refresh_stamp, header, source
-# and arguments.
+# this script. The settings file sets working_directory, depfile, makefile_directory, header,
+# source and arguments.
 #
 # The tool runs verbosely: its "Reading file" progress lines name every file the merge read, and
 # they become the depfile, so the build knows the includes as they are now, not as configured.
-# When refresh_stamp is set and the merge stopped reading a file, the stamp is touched (see
-# UnifoldMerge.cmake for why).
+# When makefile_directory is set and the merge stopped reading a file, the Makefile generator's
+# record of the old dependencies is dropped (see UnifoldMerge.cmake for why).
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -43,7 +43,18 @@ foreach(line IN LISTS read_lines)
     list(APPEND dependencies ${path})
 endforeach()
 
-if(refresh_stamp AND EXISTS ${depfile})
+function(forget_recorded_dependencies)
+    file(GLOB records ${makefile_directory}/CMakeFiles/*.dir/compiler_depend.internal)
+    foreach(record IN LISTS records)
+        file(READ ${record} recorded)
+        string(FIND "${recorded}" "\n${header}\n" position)
+        if(position GREATER_EQUAL 0)
+            file(REMOVE ${record})
+        endif()
+    endforeach()
+endfunction()
+
+if(makefile_directory AND EXISTS ${depfile})
     # Line continuations go first: a trailing backslash would escape CMake's list separator.
     file(READ ${depfile} previous)
     string(REPLACE " \\\n" "\n" previous "${previous}")
@@ -51,7 +62,7 @@ if(refresh_stamp AND EXISTS ${depfile})
     foreach(previous IN LISTS previous_dependencies)
         string(SUBSTRING "${previous}" 3 -1 previous)
         if(NOT previous IN_LIST dependencies)
-            file(TOUCH ${refresh_stamp})
+            forget_recorded_dependencies()
             break()
         endif()
     endforeach()

@@ -29,7 +29,7 @@ merge_line='Merging greeter.h and greeter.cpp with Unifold'
 # Builds the project; $1 says whether the merge must run ("merges") or must not ("keeps").
 build_expecting() {
     local expectation=$1 log
-    log=$(cmake --build "$binary" 2>&1) || fail "the build failed:"$'\n'"$log"
+    log=$(cmake --build "$binary" -j 4 2>&1) || fail "the build failed:"$'\n'"$log"
     if [ "$expectation" = merges ] && ! grep -q "$merge_line" <<<"$log"; then
         fail "$step: the pair was not merged again"
     fi
