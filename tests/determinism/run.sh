@@ -18,7 +18,7 @@ fi
 # project directory | entry files
 projects=("$here/project|main.cpp core/Registry.cpp model/Item.cpp util/Strings.cpp")
 if [ -f "$root/examples/shapes/main.cpp" ]; then
-    projects+=("$root/examples/shapes|main.cpp")
+    projects+=("$root/examples/shapes|main.cpp geometry/Circle.cpp geometry/Square.cpp")
 fi
 
 option_sets=(
