@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs Unifold into a temporary prefix, checks the installed layout, then builds this consumer
-# twice, against the install (find_package) and against the source tree (add_subdirectory), and
-# checks that both parse a command line the same way.
+# against the install (find_package), against the source tree (add_subdirectory) and, where
+# dpkg-deb exists, against the unpacked Debian package from cpack, and checks that each parses a
+# command line the same way.
 #   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -56,3 +57,18 @@ check_consumer "find_package" "$work/installed/consumer"
 cmake -S "$here" -B "$work/subdirectory" -DTAVLO_SOURCE_TREE="$root" >/dev/null
 cmake --build "$work/subdirectory" >/dev/null
 check_consumer "add_subdirectory" "$work/subdirectory/consumer"
+
+if command -v dpkg-deb >/dev/null; then
+    (cd "$build" && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1 ||
+        fail "cpack failed:"$'\n'"$(cat "$work/cpack.log")"
+    package=$(ls "$work"/package/unifold_*.deb)
+    dpkg-deb -c "$package" >"$work/contents"
+    for file in bin/Unifold lib/libTavlo.a include/Tavlo/Tavlo.h share/man/man1/Unifold.1 \
+        lib/cmake/Tavlo/TavloConfig.cmake lib/cmake/Unifold/UnifoldMerge.cmake; do
+        grep -q " ./usr/$file\$" "$work/contents" || fail "the Debian package lacks /usr/$file"
+    done
+    dpkg-deb -x "$package" "$work/unpacked"
+    cmake -S "$here" -B "$work/packaged" -DCMAKE_PREFIX_PATH="$work/unpacked/usr" >/dev/null
+    cmake --build "$work/packaged" >/dev/null
+    check_consumer "Debian package" "$work/packaged/consumer"
+fi
