@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Proves that unifold_merge() re-merges exactly when it must, with every available generator:
-# a first build merges, an unchanged project does not re-merge, touching a nested header
-# re-merges both files, and an include added later is tracked without re-configuring.
+# Proves that unifold_merge() re-merges exactly when it must, with the tool installed (under every
+# available generator) and with the tool built from the source tree: a first build merges, an
+# unchanged project does not re-merge, touching a nested header re-merges both files, and an
+# include added or removed later is tracked without re-configuring.
 #   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
 #   UNIFOLD_PREFIX     use this existing install of Unifold instead of installing one
 set -euo pipefail
@@ -10,7 +11,7 @@ root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "merge-integration: FAIL ($generator): $*" >&2; exit 1; }
+fail() { echo "merge-integration: FAIL ($setup): $*" >&2; exit 1; }
 
 prefix=${UNIFOLD_PREFIX:-}
 if [ -z "$prefix" ]; then
@@ -21,8 +22,9 @@ if [ -z "$prefix" ]; then
     cmake --install "$build" --prefix "$prefix" >/dev/null
 fi
 
-generators=("Unix Makefiles")
-if command -v ninja >/dev/null; then generators+=(Ninja); fi
+# tool | generator
+setups=("installed|Unix Makefiles" "source tree|Unix Makefiles")
+if command -v ninja >/dev/null; then setups+=("installed|Ninja"); fi
 
 merge_line='Merging greeter.h and greeter.cpp with Unifold'
 
@@ -53,13 +55,20 @@ expect_greeting() {
     [ "$output" = "$1" ] || fail "$step: the merged program printed '$output', not '$1'"
 }
 
-for generator in "${generators[@]}"; do
-    project=$work/${generator// /-}/project
-    binary=$work/${generator// /-}/build
+for setup in "${setups[@]}"; do
+    tool=${setup%%|*}
+    generator=${setup#*|}
+    project=$work/${setup//[ |]/-}/project
+    binary=$work/${setup//[ |]/-}/build
     merged=$binary/merged
     mkdir -p "$project"
     cp -R "$here/project/." "$project"
-    cmake -S "$project" -B "$binary" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    if [ "$tool" = installed ]; then
+        cmake -S "$project" -B "$binary" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    else
+        cmake -S "$project" -B "$binary" -G "$generator" -DUNIFOLD_SOURCE_TREE="$root" \
+            -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
 
     step="first build"
     build_expecting merges
@@ -103,5 +112,5 @@ for generator in "${generators[@]}"; do
     step="unchanged after the removal"
     build_expecting keeps
 
-    echo "merge-integration: $generator: ok"
+    echo "merge-integration: $tool, $generator: ok"
 done
