@@ -112,5 +112,19 @@ for setup in "${setups[@]}"; do
     step="unchanged after the removal"
     build_expecting keeps
 
+    step="include of a missing file"
+    printf '#pragma once\n\n#include "Missing.h"\n' >>"$project/src/greeting/detail/Punctuation.h"
+    touch_after_outputs "$project/src/greeting/detail/Punctuation.h"
+    if log=$(cmake --build "$binary" 2>&1); then
+        fail "$step: the build succeeded"
+    fi
+    grep -q 'Unifold failed (exit status 255)' <<<"$log" || fail "$step: no clear error:"$'\n'"$log"
+    grep -q 'Missing.h' <<<"$log" || fail "$step: the error does not name the file:"$'\n'"$log"
+    step="missing file repaired"
+    cp "$here/project/src/greeting/detail/Punctuation.h" "$project/src/greeting/detail/Punctuation.h"
+    touch_after_outputs "$project/src/greeting/detail/Punctuation.h"
+    build_expecting merges
+    expect_greeting "Hello, world!"
+
     echo "merge-integration: $tool, $generator: ok"
 done
