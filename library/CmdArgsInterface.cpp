@@ -98,16 +98,16 @@ const std::string& CmdArgsInterface::GetBriefDescription() {
     return briefDescription;
 }
 
-void CmdArgsInterface::SetCrashOnFail(const bool crashOnFail) {
-    this->crashOnFail = crashOnFail;
+void CmdArgsInterface::SetCrashOnFail(const bool enabled) {
+    crashOnFail = enabled;
 }
 
 bool CmdArgsInterface::GetCrashOnFail() const {
     return crashOnFail;
 }
 
-void CmdArgsInterface::SetCatchHelp(const bool catchHelp) {
-    this->catchHelp = catchHelp;
+void CmdArgsInterface::SetCatchHelp(const bool enabled) {
+    catchHelp = enabled;
 }
 
 bool CmdArgsInterface::GetCatchHelp() const {

@@ -52,10 +52,10 @@ public:
     const std::string& GetBriefDescription();
 
     /// When on, Parse reports a library error with the help text and ends the process.
-    void SetCrashOnFail(bool crashOnFail);
+    void SetCrashOnFail(bool enabled);
     bool GetCrashOnFail() const;
     /// When on, Parse answers "--help" with the help text and ends the process with status 0.
-    void SetCatchHelp(bool catchHelp);
+    void SetCatchHelp(bool enabled);
     bool GetCatchHelp() const;
 
     /// True for parameters given on the command line and for those filled in from defaults.

@@ -77,6 +77,7 @@ void CmdArgsInterface::Fail(const Failure& failure, const int exitStatus) const 
 }
 
 void CmdArgsInterface::Parse(const int argc, const char* const* argv) {
+    const auto helpRequested = [this] { return catchHelp && HasParam("--help"); };
     try {
         PopulateRawArgs(argc, argv);
         ExpandAbbreviations();
@@ -91,7 +92,8 @@ void CmdArgsInterface::Parse(const int argc, const char* const* argv) {
             const std::string key = parameter->Key();
             parameters.emplace(key, std::move(parameter));
         }
-        if (!(catchHelp && HasParam("--help")))
+        // With help requested nothing is checked, so that help works on any command line.
+        if (!helpRequested())
             ApplyConstraints();
     } catch (const TavloConstraintIncompatibleParameters& failure) {
         Fail(failure, Internal::EXIT_INCOMPATIBLE_PARAMETERS);
@@ -105,7 +107,7 @@ void CmdArgsInterface::Parse(const int argc, const char* const* argv) {
         Fail(failure, Internal::EXIT_LIBRARY_ERROR);
     }
 
-    if (catchHelp && HasParam("--help")) {
+    if (helpRequested()) {
         std::cout << GenerateDocumentation() << "\n" << std::flush;
         std::exit(0);
     }

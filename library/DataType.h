@@ -4,8 +4,9 @@
 
 namespace Tavlo {
 
-/// The type of a parameter value. Stored as a plain int; the numbers are part of the interface.
-enum DATA_TYPE { VOID = 0, INT = 1, FLOAT = 2, STRING = 3, LIST = 4 };
+/// The type of a parameter value. Stored as an int, so that any int is a valid DATA_TYPE; the
+/// numbers are part of the interface.
+enum DATA_TYPE : int { VOID = 0, INT = 1, FLOAT = 2, STRING = 3, LIST = 4 };
 
 /// Upper-case name of a type ("VOID" ... "LIST"); any number outside the enumeration gives "".
 inline std::string DataTypeToString(const DATA_TYPE type) {

@@ -25,6 +25,22 @@ Integer SaturatingTruncation(const long double value) {
     return static_cast<Integer>(value);
 }
 
+/// `value` rounded to the nearest double. The language leaves a finite value beyond the double
+/// range undefined, so that case is rounded here as IEEE 754 rounds it: up to half a unit in the
+/// last place beyond the largest double still gives the largest double, from there on infinity.
+double RoundToNearestDouble(const long double value) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    if (std::isnan(value) || std::fabs(value) <= largest)
+        return static_cast<double>(value);
+    const long double halfUnit = (static_cast<long double>(largest) -
+                                  static_cast<long double>(std::nextafter(largest, 0.0))) /
+                                 2.0L;
+    const double magnitude = std::fabs(value) < static_cast<long double>(largest) + halfUnit
+                                 ? largest
+                                 : std::numeric_limits<double>::infinity();
+    return std::signbit(value) ? -magnitude : magnitude;
+}
+
 } // namespace Internal
 
 FloatValue::FloatValue(const long double& value) : Value(FLOAT), value(value) {}
@@ -50,7 +66,7 @@ long double FloatValue::GetFloat64() const {
 }
 
 double FloatValue::GetFloat32() const {
-    return static_cast<double>(value);
+    return Internal::RoundToNearestDouble(value);
 }
 
 std::string FloatValue::GetString() const {

@@ -22,17 +22,17 @@ struct ParamConstraint {
     std::string key;
 
     ParamConstraint() = default;
-    ParamConstraint(const bool constrainType, const DATA_TYPE requiredType,
-                    const std::vector<std::string>& defaultValue, const bool required,
-                    const std::vector<std::string>& incompatibleParameters)
-        : constrainType(constrainType), requiredType(requiredType), defaultValue(defaultValue),
-          required(required), incompatibleParameters(incompatibleParameters) {}
+    ParamConstraint(const bool typeIsConstrained, const DATA_TYPE type,
+                    const std::vector<std::string>& defaultWords, const bool isRequired,
+                    const std::vector<std::string>& incompatibleKeys)
+        : constrainType(typeIsConstrained), requiredType(type), defaultValue(defaultWords),
+          required(isRequired), incompatibleParameters(incompatibleKeys) {}
 
     /// A default constraint with only the type settings; note the argument order (type first).
-    static ParamConstraint TypeSafety(const DATA_TYPE requiredType, const bool constrainType) {
+    static ParamConstraint TypeSafety(const DATA_TYPE type, const bool typeIsConstrained) {
         ParamConstraint constraint;
-        constraint.requiredType = requiredType;
-        constraint.constrainType = constrainType;
+        constraint.requiredType = type;
+        constraint.constrainType = typeIsConstrained;
         return constraint;
     }
 };
