@@ -14,6 +14,8 @@ if [ -z "${UNIFOLD_BINARY:-}" ] && [ ! -x "$unifold" ]; then
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$root/build" -j 8 --target Unifold >/dev/null
 fi
+# The runs below change directory.
+unifold=$(realpath "$unifold")
 
 # project directory | entry files
 projects=("$here/project|main.cpp core/Registry.cpp model/Item.cpp util/Strings.cpp")
