@@ -16,7 +16,9 @@
 # changes: every run records the files the tool reports reading in a depfile, so headers that are
 # included later are picked up without re-configuring. Needs the Ninja or a Makefile generator.
 #
-# Sets <name>_MERGED_HEADER and <name>_MERGED_SOURCE in the caller's scope.
+# Sets <name>_MERGED_HEADER and <name>_MERGED_SOURCE in the caller's scope. A target of the same
+# directory that compiles them should also add_dependencies() on the merge target, so that a
+# parallel build never runs the merge twice at once.
 #
 # The tool is the target Unifold::Unifold (from find_package(Unifold) or the Unifold source tree),
 # or else the program named by the cache variable UNIFOLD_EXECUTABLE.
@@ -115,7 +117,6 @@ function(unifold_merge)
     # and the file changes (and triggers a new merge) only when the options do.
     set(settings_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unifold.cmake)
     set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${target}.unifold.d)
-    set(settings "")
     # Makefile generators keep, in each target's compiler_depend.internal, every dependency a
     # depfile ever named, and one that no longer exists makes the merge run on every build. The
     # run script drops that record whenever the merge stops reading a file; CMake rebuilds it from
@@ -124,6 +125,7 @@ function(unifold_merge)
     if(CMAKE_GENERATOR MATCHES "Makefiles")
         set(makefile_directory ${CMAKE_CURRENT_BINARY_DIR})
     endif()
+    set(settings "")
     foreach(variable IN ITEMS working_directory depfile makefile_directory header source)
         _unifold_merge_quote(quoted "${${variable}}")
         string(APPEND settings "set(${variable} ${quoted})\n")
