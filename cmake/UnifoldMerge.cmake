@@ -21,10 +21,12 @@
 # parallel build never runs the merge twice at once.
 #
 # The tool is the target Unifold::Unifold (from find_package(Unifold) or the Unifold source tree),
-# or else the program named by the cache variable UNIFOLD_EXECUTABLE.
+# or else the program in the cache variable UNIFOLD_EXECUTABLE, by default the Unifold installed
+# beside this file or found on the PATH.
 
 include_guard(GLOBAL)
 
+set(_UNIFOLD_MERGE_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(_UNIFOLD_MERGE_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/UnifoldMergeRun.cmake)
 
 # Bracket arguments keep every character of a value, quotes and backslashes included.
@@ -61,12 +63,18 @@ function(unifold_merge)
         endif()
         set(tool_command $<TARGET_FILE:${tool_target}>)
         set(tool_dependency ${tool_target})
-    elseif(UNIFOLD_EXECUTABLE)
+    else()
+        # Included straight from an install: the tool is then beside lib/cmake/Unifold.
+        find_program(UNIFOLD_EXECUTABLE Unifold
+                     HINTS ${_UNIFOLD_MERGE_MODULE_DIR}/../../../bin
+                           ${_UNIFOLD_MERGE_MODULE_DIR}/../../../../bin
+                     DOC "The Unifold tool that unifold_merge() runs")
+        if(NOT UNIFOLD_EXECUTABLE)
+            message(FATAL_ERROR "unifold_merge: no Unifold tool; use find_package(Unifold) "
+                                "or set UNIFOLD_EXECUTABLE")
+        endif()
         set(tool_command ${UNIFOLD_EXECUTABLE})
         set(tool_dependency ${UNIFOLD_EXECUTABLE})
-    else()
-        message(FATAL_ERROR "unifold_merge: no Unifold tool; use find_package(Unifold) "
-                            "or set UNIFOLD_EXECUTABLE")
     endif()
 
     set(target ${arg_NAME}_merge)
