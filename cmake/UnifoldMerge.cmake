@@ -1,5 +1,9 @@
 # unifold_merge(): merge a C++ project into <NAME>.h and <NAME>.cpp at build time.
 #
+# Installed as <prefix>/lib/cmake/Unifold/UnifoldMerge.cmake beside UnifoldConfig.cmake, so
+# find_package(Unifold CONFIG) defines the function; include() of the file works as well. In the
+# Unifold source tree it is cmake/UnifoldMerge.cmake.
+#
 #   unifold_merge(NAME <name> ENTRY <file>...
 #                 [STRIP_COMMENTS] [MINIFY] [NO_SOURCEMAP]
 #                 [DEFINES <definition>...] [LICENSE_FILE <file>]
