@@ -46,9 +46,11 @@ endforeach()
 function(forget_recorded_dependencies)
     file(GLOB records ${makefile_directory}/CMakeFiles/*.dir/compiler_depend.internal)
     foreach(record IN LISTS records)
-        file(READ ${record} recorded)
+        # A merge running in parallel may remove a record between the glob and the read.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${record}
+                        OUTPUT_VARIABLE recorded ERROR_QUIET RESULT_VARIABLE read_status)
         string(FIND "${recorded}" "\n${header}\n" position)
-        if(position GREATER_EQUAL 0)
+        if(read_status EQUAL 0 AND position GREATER_EQUAL 0)
             file(REMOVE ${record})
         endif()
     endforeach()

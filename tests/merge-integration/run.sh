@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Proves that unifold_merge() re-merges exactly when it must, with the tool installed (under every
 # available generator) and with the tool built from the source tree: a first build merges, an
-# unchanged project does not re-merge, touching a nested header re-merges both files, and an
-# include added or removed later is tracked without re-configuring.
+# unchanged project does not re-merge, a changed option re-merges, touching a nested header
+# re-merges both files, an include added or removed later is tracked without re-configuring, and a
+# missing include fails the build with the tool's reason.
 #   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
 #   UNIFOLD_PREFIX     use this existing install of Unifold instead of installing one
 set -euo pipefail
@@ -77,9 +78,26 @@ for setup in "${setups[@]}"; do
         fail "$step: the merged header does not start with the licence block"
     grep -qx '#define GREETER_NAME "world"' "$merged/greeter.h" ||
         fail "$step: the merged header lacks the define"
+    output=$("$binary/compact") || fail "$step: the compact program failed"
+    [ "$output" = "Hello, world!" ] || fail "$step: the compact program printed '$output'"
+    ! grep -q -e '/\*\*\*' -e '//' "$binary/merged-compact/compact.h" ||
+        fail "$step: the compact header still holds comments"
+    [ "$(wc -l <"$binary/merged-compact/compact.h")" -lt "$(wc -l <"$merged/greeter.h")" ] ||
+        fail "$step: the compact header is not minified"
 
     step="unchanged project"
     build_expecting keeps
+
+    step="option changed"
+    cmake "$binary" -DGREETER_NAME=there >/dev/null
+    build_expecting merges
+    expect_greeting "Hello, there!"
+    step="option set to the same value"
+    cmake "$binary" -DGREETER_NAME=there >/dev/null
+    build_expecting keeps
+    cmake "$binary" -DGREETER_NAME=world >/dev/null
+    step="option changed back"
+    build_expecting merges
 
     step="touched nested header"
     touch "$work/before"
