@@ -246,7 +246,7 @@ void CodeParser::StripComments() {
                 emit(c, i, FLAG_LITERAL | directive);
                 break;
             }
-            // A '/' that opens no comment, or a '#' inside a line.
+            // A '/' that opens no comment, a '#' inside a line or an escaped backslash.
             tokenStart = npos;
             emit(c, i, directive);
             break;

@@ -1,0 +1,5 @@
+#include "Item.h"
+
+int Weight(const Item& item) {
+    return Twice(item.count);
+}

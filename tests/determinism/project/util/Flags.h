@@ -1,0 +1,4 @@
+#pragma once
+
+// Switched on by the example's build.
+constexpr bool kVerboseFlag = false;

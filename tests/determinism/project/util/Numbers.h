@@ -1,0 +1,6 @@
+#pragma once
+
+/// Doubles a count.
+inline int Twice(const int value) {
+    return 2 * value;
+}

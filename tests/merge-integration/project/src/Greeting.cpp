@@ -1,0 +1,5 @@
+#include "greeting/Greeting.h"
+
+std::string Greeting(const std::string& name) {
+    return "Hello, " + name + Punctuation();
+}

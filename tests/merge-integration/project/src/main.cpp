@@ -1,0 +1,8 @@
+#include "greeting/Greeting.h"
+
+#include <iostream>
+
+int main() {
+    std::cout << Greeting(GREETER_NAME) << '\n';
+    return 0;
+}
