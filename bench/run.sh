@@ -110,12 +110,15 @@ projects=()
 # run_mode PROJECT MODE: one timed run; appends the time and keeps the largest peak.
 run_mode() {
     local name=$1 mode=$2 root=$workdir/projects/$1 result=$out/result status=0
+    # Unifold's paths are relative to the working folder (a leading '/' does not make one absolute),
+    # so the outputs are named from the project's folder.
+    local named=../../out
     local -a command
     case $mode in
     floor) command=(wc -l --files0-from="$root.files0") ;;
-    merge) command=("$unifold" --in "${entries[@]}" -o "$out/merge") ;;
-    lean) command=("$unifold" --in "${entries[@]}" -o "$out/lean" --strip-comments --minify --loc) ;;
-    dryrun) command=("$unifold" --in "${entries[@]}" -o "$out/dryrun" --dryrun) ;;
+    merge) command=("$unifold" --in "${entries[@]}" -o "$named/merge") ;;
+    lean) command=("$unifold" --in "${entries[@]}" -o "$named/lean" --strip-comments --minify --loc) ;;
+    dryrun) command=("$unifold" --in "${entries[@]}" -o "$named/dryrun" --dryrun) ;;
     esac
     rm -f "$out"/merge.* "$out"/lean.* "$out"/dryrun.*
     (cd "$root" && "$probe" "$result" "${command[@]}" >/dev/null 2>"$out/stderr") || status=$?
