@@ -205,7 +205,8 @@ for mode in merge lean dryrun; do
     fi
     if [ "$chain_depth" -gt 0 ]; then
         chain=chain-$chain_depth wide=wide-as-chain-$chain_depth
-        line+=" chain ÷ wide of the same size = $(calc '%.2f' "${median_s[$chain:$mode]} / ${median_s[$wide:$mode]}");"
+        line+=" chain ÷ wide project of the same size, per MB = $(calc '%.2f' \
+            "(${median_s[$chain:$mode]} / ${input_bytes[$chain]}) / (${median_s[$wide:$mode]} / ${input_bytes[$wide]})");"
     fi
     worst=0
     for name in "${projects[@]}"; do
