@@ -68,8 +68,9 @@ fi
 tools=$(absolute "$tools")
 generator=$tools/unifold-bench-gen
 probe=$tools/unifold-bench-measure
-[ -x "$generator" ] && [ -x "$probe" ] ||
+if [ ! -x "$generator" ] || [ ! -x "$probe" ]; then
     die "unifold-bench-gen and unifold-bench-measure not found in '$tools' (build with UNIFOLD_BUILD_BENCH=ON, or give --tools)"
+fi
 
 mkdir -p "$workdir/projects" "$workdir/out"
 workdir=$(cd "$workdir" && pwd)
@@ -98,6 +99,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 calc() { awk "BEGIN { printf \"$1\", ($2) }"; }
 
 modes="floor merge lean dryrun"
+# The labels are Markdown: the backquotes are meant literally.
+# shellcheck disable=SC2016
 declare -A mode_label=(
     [floor]='`wc -l` (floor)'
     [merge]='merge'
@@ -129,10 +132,13 @@ run_mode() {
     fi
     case $mode in
     merge | lean)
-        [ -s "$out/$mode.h" ] && [ -s "$out/$mode.cpp" ] ||
-            die "${mode_label[$mode]} on $name exited 0 but did not write $out/$mode.h and $out/$mode.cpp" ;;
+        if [ ! -s "$out/$mode.h" ] || [ ! -s "$out/$mode.cpp" ]; then
+            die "${mode_label[$mode]} on $name exited 0 but did not write $out/$mode.h and $out/$mode.cpp"
+        fi ;;
     dryrun)
-        ! ls "$out"/dryrun.* >/dev/null 2>&1 || die "--dryrun on $name wrote output files" ;;
+        if compgen -G "$out/dryrun.*" >/dev/null; then
+            die "--dryrun on $name wrote output files"
+        fi ;;
     esac
     local seconds kib
     read -r seconds kib <"$result"
