@@ -169,9 +169,10 @@ void SyntheticCode::LiteralClassifier(bool isHeader) {
     Line(2, "return 2; // quote or backslash");
     Line(1, "if (c == '/' || c == '*')");
     Line(2, "return 3;");
+    Line(1, "const int pair = c == ' ' ? '//' : '/*'; // multi-character literals");
     Line(1, "const char* text = \"a /* b */ c // d \\\" e\";");
     Line(1, "const char* url = \"http://example.com/" + random.Pick(synthWords) + "\";");
-    Line(1, "return text[0] == c || url[0] == c ? 4 : " + Number() + ";");
+    Line(1, "return text[0] == c || url[0] == c || pair == c ? 4 : " + Number() + ";");
     Raw("}");
 }
 
