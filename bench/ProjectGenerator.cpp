@@ -134,35 +134,50 @@ GeneratedProject ProjectGenerator::WriteWide(const fs::path& root, std::size_t t
         weightSum += weights.back();
     }
 
-    GenWriter writer(root);
+    // Headers include earlier headers only, so the graph has no cycle.
+    std::vector<std::vector<std::size_t>> targets(paths.size());
     for (std::size_t id = 0; id < paths.size(); ++id) {
-        const bool isHeader = id < headerCount;
         const std::size_t moduleStart = moduleOf[id] * genHeadersPerModule;
-        std::vector<std::size_t> targets;
-        if (isHeader && id > 0) {
+        if (id < headerCount && id > 0) {
             const std::size_t count = layout.Between(1, 4);
             for (std::size_t i = 0; i < count; ++i) {
                 if (id > moduleStart && layout.Percent(60))
-                    genAddUnique(targets, layout.Between(moduleStart, id - 1));
+                    genAddUnique(targets[id], layout.Between(moduleStart, id - 1));
                 else if (layout.Percent(60))
-                    genAddUnique(targets, layout.Between(0, id - 1));
+                    genAddUnique(targets[id], layout.Between(0, id - 1));
                 else
-                    genAddUnique(targets, layout.Between(0, std::min<std::size_t>(id, 8) - 1));
+                    genAddUnique(targets[id], layout.Between(0, std::min<std::size_t>(id, 8) - 1));
             }
-        } else if (!isHeader) {
+        } else if (id >= headerCount) {
             const std::size_t moduleEnd =
                 std::min(headerCount, moduleStart + genHeadersPerModule) - 1;
             const std::size_t count = layout.Between(2, 7);
             for (std::size_t i = 0; i < count; ++i)
-                genAddUnique(targets, i < 2 ? layout.Between(moduleStart, moduleEnd)
-                                            : layout.Between(0, headerCount - 1));
+                genAddUnique(targets[id], i < 2 ? layout.Between(moduleStart, moduleEnd)
+                                                : layout.Between(0, headerCount - 1));
         }
+    }
+    // Every header is reachable from the entry files, so Unifold reads what the floor reads.
+    std::vector<bool> reached(headerCount, false);
+    for (const std::vector<std::size_t>& fileTargets : targets)
+        for (const std::size_t target : fileTargets)
+            reached[target] = true;
+    std::size_t nextSource = headerCount;
+    for (std::size_t h = 0; h < headerCount; ++h) {
+        if (reached[h])
+            continue;
+        genAddUnique(targets[nextSource], h);
+        nextSource = nextSource + 1 < paths.size() ? nextSource + 1 : headerCount;
+    }
 
+    GenWriter writer(root);
+    for (std::size_t id = 0; id < paths.size(); ++id) {
+        const bool isHeader = id < headerCount;
         Random random(seed ^ (0xA24BAED4963EE407ull * (id + 1)));
         FileShape shape;
         shape.id = id;
         shape.module = genFormat("m%03zu", moduleOf[id]);
-        for (const std::size_t target : targets)
+        for (const std::size_t target : targets[id])
             shape.quotedIncludes.push_back(genRelativeInclude(paths[id], paths[target]));
         shape.systemIncludes = genSystemIncludes(random);
         // The last block overshoots the budget by about half a block.
