@@ -68,6 +68,49 @@ void genAddUnique(std::vector<std::size_t>& targets, std::size_t target) {
         targets.push_back(target);
 }
 
+/// For each file, the files it includes, by index; headers come first and number `headerCount`.
+/// Headers include earlier headers only, so the graph has no cycle; most includes stay in the
+/// file's module, a few reach the first headers that everything uses.
+std::vector<std::vector<std::size_t>>
+genPickIncludes(Random& layout, const std::vector<std::size_t>& moduleOf, std::size_t headerCount) {
+    const std::size_t fileCount = moduleOf.size();
+    std::vector<std::vector<std::size_t>> targets(fileCount);
+    for (std::size_t id = 0; id < fileCount; ++id) {
+        const std::size_t moduleStart = moduleOf[id] * genHeadersPerModule;
+        if (id < headerCount && id > 0) {
+            const std::size_t count = layout.Between(1, 4);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (id > moduleStart && layout.Percent(60))
+                    genAddUnique(targets[id], layout.Between(moduleStart, id - 1));
+                else if (layout.Percent(60))
+                    genAddUnique(targets[id], layout.Between(0, id - 1));
+                else
+                    genAddUnique(targets[id], layout.Between(0, std::min<std::size_t>(id, 8) - 1));
+            }
+        } else if (id >= headerCount) {
+            const std::size_t moduleEnd =
+                std::min(headerCount, moduleStart + genHeadersPerModule) - 1;
+            const std::size_t count = layout.Between(2, 7);
+            for (std::size_t i = 0; i < count; ++i)
+                genAddUnique(targets[id], i < 2 ? layout.Between(moduleStart, moduleEnd)
+                                                : layout.Between(0, headerCount - 1));
+        }
+    }
+    // Every header is reachable from the entry files, so Unifold reads what the floor reads.
+    std::vector<bool> reached(headerCount, false);
+    for (const std::vector<std::size_t>& fileTargets : targets)
+        for (const std::size_t target : fileTargets)
+            reached[target] = true;
+    std::size_t nextSource = headerCount;
+    for (std::size_t h = 0; h < headerCount; ++h) {
+        if (reached[h])
+            continue;
+        genAddUnique(targets[nextSource], h);
+        nextSource = nextSource + 1 < fileCount ? nextSource + 1 : headerCount;
+    }
+    return targets;
+}
+
 /// Writes files below one root, creating folders as needed, and keeps the tally.
 class GenWriter {
 public:
@@ -134,41 +177,8 @@ GeneratedProject ProjectGenerator::WriteWide(const fs::path& root, std::size_t t
         weightSum += weights.back();
     }
 
-    // Headers include earlier headers only, so the graph has no cycle.
-    std::vector<std::vector<std::size_t>> targets(paths.size());
-    for (std::size_t id = 0; id < paths.size(); ++id) {
-        const std::size_t moduleStart = moduleOf[id] * genHeadersPerModule;
-        if (id < headerCount && id > 0) {
-            const std::size_t count = layout.Between(1, 4);
-            for (std::size_t i = 0; i < count; ++i) {
-                if (id > moduleStart && layout.Percent(60))
-                    genAddUnique(targets[id], layout.Between(moduleStart, id - 1));
-                else if (layout.Percent(60))
-                    genAddUnique(targets[id], layout.Between(0, id - 1));
-                else
-                    genAddUnique(targets[id], layout.Between(0, std::min<std::size_t>(id, 8) - 1));
-            }
-        } else if (id >= headerCount) {
-            const std::size_t moduleEnd =
-                std::min(headerCount, moduleStart + genHeadersPerModule) - 1;
-            const std::size_t count = layout.Between(2, 7);
-            for (std::size_t i = 0; i < count; ++i)
-                genAddUnique(targets[id], i < 2 ? layout.Between(moduleStart, moduleEnd)
-                                                : layout.Between(0, headerCount - 1));
-        }
-    }
-    // Every header is reachable from the entry files, so Unifold reads what the floor reads.
-    std::vector<bool> reached(headerCount, false);
-    for (const std::vector<std::size_t>& fileTargets : targets)
-        for (const std::size_t target : fileTargets)
-            reached[target] = true;
-    std::size_t nextSource = headerCount;
-    for (std::size_t h = 0; h < headerCount; ++h) {
-        if (reached[h])
-            continue;
-        genAddUnique(targets[nextSource], h);
-        nextSource = nextSource + 1 < paths.size() ? nextSource + 1 : headerCount;
-    }
+    const std::vector<std::vector<std::size_t>> targets =
+        genPickIncludes(layout, moduleOf, headerCount);
 
     GenWriter writer(root);
     for (std::size_t id = 0; id < paths.size(); ++id) {
