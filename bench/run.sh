@@ -177,9 +177,9 @@ if [ "$chain_depth" -gt 0 ]; then
     measure "wide-as-chain-$chain_depth"
 fi
 
-commit=$(git -C "$repo" rev-parse --short HEAD 2>/dev/null || echo unknown)
+commit=$(git -C "$repo" describe --always --dirty 2>/dev/null || echo "an unknown commit")
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//' || true)
-echo "Unifold at commit $commit, ${cpu:-unknown CPU}, medians of $runs run(s), warm file cache."
+echo "\`$unifold\` (checkout at $commit), ${cpu:-unknown CPU}, medians of $runs run(s), warm file cache."
 echo
 echo "| project | files | input MB | mode | median s | × floor | s per MB | peak RSS MiB | RSS MiB per input MB |"
 echo "|---|---:|---:|---|---:|---:|---:|---:|---:|"
