@@ -76,12 +76,13 @@ mkdir -p "$workdir/projects" "$workdir/out"
 workdir=$(cd "$workdir" && pwd)
 out=$workdir/out
 
-# generate NAME GENERATOR-ARGS...: writes the project once; a later run with the same arguments
-# reuses it, since the generator's output depends on its arguments alone.
+# generate NAME GENERATOR-ARGS...: writes the project once; a later run with the same arguments and
+# the same generator reuses it, since the generator's output depends on its arguments alone.
 generate() {
     local name=$1
     shift
-    local root=$workdir/projects/$name stamp="$*"
+    local root=$workdir/projects/$name stamp
+    stamp="$* $(cksum <"$generator")"
     if [ -f "$root.stamp" ] && [ "$(cat "$root.stamp")" = "$stamp" ]; then
         return
     fi
