@@ -128,7 +128,7 @@ run_mode() {
     (cd "$root" && "$probe" "$result" "${command[@]}" >/dev/null 2>"$out/stderr") || status=$?
     if [ "$status" -ne 0 ]; then
         echo "bench/run.sh: ${mode_label[$mode]} failed with status $status on $name; its errors:" >&2
-        head -c 2000 "$out/stderr" >&2
+        tail -c 2000 "$out/stderr" >&2
         exit 1
     fi
     case $mode in
@@ -150,13 +150,15 @@ run_mode() {
 # measure PROJECT: all modes, run after run side by side, so that drift of the machine affects
 # every mode alike.
 measure() {
+    # run_mode reads entries and fills times through bash's dynamic scope.
     local name=$1 root=$workdir/projects/$1 mode
+    local -a entries
+    local -A times=()
     mapfile -t entries <"$root.entries"
     input_bytes[$name]=$(project_bytes "$name")
     file_count[$name]=$(wc -l <"$root.files")
     projects+=("$name")
     echo "== measuring $name (${file_count[$name]} files, ${input_bytes[$name]} bytes, $runs runs)" >&2
-    declare -A times=()
     for ((run = 1; run <= runs; ++run)); do
         for mode in $modes; do
             run_mode "$name" "$mode"
