@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 //   tree/         the input tree the run starts in (optional)
 //   status        the exit status as a shell sees it
 //   stdout        expected standard output, byte for byte (absent: empty)
-//   stdout.blocks instead of stdout: the same bytes with blank-line-separated blocks in any order,
-//                 for the help text whose entry order the argument library leaves open
 //   stderr        expected standard error (absent: empty)
 //   files/        every file the run must write, with its exact bytes; any other new or changed
 //                 file fails the case
@@ -46,22 +44,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
         start = end + 1;
     }
     return lines;
-}
-
-std::vector<std::string> SortedBlocks(const std::string& text) {
-    std::vector<std::string> blocks;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type end = text.find("\n\n", start);
-        if (end == std::string::npos) {
-            blocks.push_back(text.substr(start));
-            break;
-        }
-        blocks.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    std::sort(blocks.begin(), blocks.end());
-    return blocks;
 }
 
 // Regular files below root by their '/'-separated relative names; symlinks are not followed.
@@ -95,12 +77,7 @@ TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     const ProcessResult result = RunProcess(words, run.Path());
 
     EXPECT_EQ(std::to_string(result.status) + "\n", ReadFileBytes(folder / "status"));
-    if (fs::exists(folder / "stdout.blocks")) {
-        EXPECT_EQ(SortedBlocks(ReadFileBytes(folder / "stdout.blocks")),
-                  SortedBlocks(result.standardOutput));
-    } else {
-        EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
-    }
+    EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
     EXPECT_EQ(ReadFileBytes(folder / "stderr"), result.standardError);
 
     const std::map<std::string, std::string> inputs = RegularFiles(tree);
