@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 //   status        the exit status as a shell sees it
 //   stdout        expected standard output, byte for byte (absent: empty)
 //   stderr        expected standard error (absent: empty)
+//   interleaved   optional: both streams of a second run in one, in the order they were written
 //   files/        every file the run must write, with its exact bytes; any other new or changed
 //                 file fails the case
 namespace {
@@ -60,15 +61,20 @@ std::map<std::string, std::string> RegularFiles(const fs::path& root) {
     return files;
 }
 
+// The case's input tree, when it has one, copied into a fresh run directory.
+void CopyTree(const fs::path& tree, const fs::path& runDirectory) {
+    if (fs::exists(tree)) {
+        fs::copy(tree, runDirectory, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+}
+
 class FixtureCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     const fs::path folder = fs::path(UNIFOLD_CASES_DIR) / GetParam();
     const ScratchDirectory run(GetParam());
     const fs::path tree = folder / "tree";
-    if (fs::exists(tree)) {
-        fs::copy(tree, run.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    }
+    CopyTree(tree, run.Path());
 
     std::vector<std::string> words{BinaryUnderTest().string()};
     for (const std::string& word : SplitLines(ReadFileBytes(folder / "args"))) {
@@ -79,6 +85,13 @@ TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     EXPECT_EQ(std::to_string(result.status) + "\n", ReadFileBytes(folder / "status"));
     EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
     EXPECT_EQ(ReadFileBytes(folder / "stderr"), result.standardError);
+    if (fs::exists(folder / "interleaved")) {
+        const ScratchDirectory rerun(GetParam());
+        CopyTree(tree, rerun.Path());
+        EXPECT_EQ(ReadFileBytes(folder / "interleaved"),
+                  RunProcess(words, rerun.Path(), StreamCapture::Joined).standardOutput)
+            << "streams joined";
+    }
 
     const std::map<std::string, std::string> inputs = RegularFiles(tree);
     const std::map<std::string, std::string> expected = RegularFiles(folder / "files");
