@@ -1,0 +1,270 @@
+#include "CodeParser.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StripCase {
+    std::string raw;
+    std::string stripped;
+};
+
+/// What a full walk with GetNextChar reports: per character '.' (plain), 'L' (literal),
+/// 'P' (directive) or 'B' (both), and the line numbers as digits.
+struct Walk {
+    std::string text;
+    std::string flags;
+    std::string lines;
+    std::vector<std::size_t> rawPositions;
+};
+
+Walk WalkAll(const CodeParser& parser) {
+    Walk walk;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        walk.text += data.c;
+        walk.flags += data.isInLiteral ? (data.isInPreprocessor ? 'B' : 'L')
+                                       : (data.isInPreprocessor ? 'P' : '.');
+        walk.lines += static_cast<char>('0' + data.line);
+        walk.rawPositions.push_back(data.rawPosition);
+    }
+    return walk;
+}
+
+} // namespace
+
+TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
+    const std::vector<StripCase> cases = {
+        {"", ""},
+        {"int a;\n", "int a;\n"},
+        {"a // b\nc", "a  \nc"},
+        {"/* x\ny */z", " \n z"},
+        {"/*\n\n*/x", " \n \n x"},
+        {"x/*/y", "x y"},
+        {"/*/ x */y", "  x */y"},
+        {"x = \"a\\\"b // c\";", "x = \"a\\\"b // c\";"},
+        {"s = \"a//b\";", "s = \"a//b\";"},
+        {"s = \"a\\\\\"; // c", "s = \"a\\\\\";  "},
+        {"s = \"/*\"; x", "s = \"/*\"; x"},
+        // A line comment ending in a backslash takes in the next line, which becomes one blank.
+        {"// a \\\nb\nc", " \n \nc"},
+        // A backslash before a carriage return continues nothing.
+        {"x // a\\\r\nb", "x  \nb"},
+        // A string continued by a backslash keeps "//" on its next line.
+        {"\"ab\\\ncd // x\" // y", "\"ab\\\ncd // x\"  "},
+        // A character literal runs to the closing quote; a double quote inside it opens nothing.
+        {"if (c == '\"') x = \"a//b\"; // c", "if (c == '\"') x = \"a//b\";  "},
+        {"x = '\\'' // c", "x = '\\''  "},
+        {"'a // b\nc // d", "'a // b\nc  "},
+        // A double quote inside a comment opens nothing.
+        {"/* say \"hi */ s = \"http://x\";", "  s = \"http://x\";"},
+        {"// it's \"odd\nx = 1; // y", " \nx = 1;  "},
+        // Digit separators belong to their number.
+        {"n = 1'000; // c", "n = 1'000;  "},
+        {"n = 0x1'FF; // c", "n = 0x1'FF;  "},
+        {"d = 1'0.5; // c", "d = 1'0.5;  "},
+        {"d = .5'0; // c", "d = .5'0;  "},
+        // After a prefix or a name the quote opens a character literal.
+        {"c = u8'a'; // c", "c = u8'a';  "},
+        {"c = L'\"'; // c", "c = L'\"';  "},
+        {"c = x'//'", "c = x'//'"},
+        // Raw strings are one literal, across lines, with comment openers, quotes and '#'.
+        {"s = R\"(a // b \" # c)\"; // d", "s = R\"(a // b \" # c)\";  "},
+        {"s = R\"x(a // b\n\" /* c\n# d)x\"; // e\nf;", "s = R\"x(a // b\n\" /* c\n# d)x\";  \nf;"},
+        {"R\"ab()\" // still)ab\" // e", "R\"ab()\" // still)ab\"  "},
+        {"u8R\"(\")\" // c", "u8R\"(\")\"  "},
+        {"uR\"(\")\" // c", "uR\"(\")\"  "},
+        {"UR\"(\")\" // c", "UR\"(\")\"  "},
+        {"LR\"(\")\" // c", "LR\"(\")\"  "},
+        {"R\"1234567890123456(\")1234567890123456\" // c",
+         "R\"1234567890123456(\")1234567890123456\"  "},
+        {"s = R\"(never closed // x\ny", "s = R\"(never closed // x\ny"},
+        // Without a valid opening, R is a name and the quote opens an ordinary string.
+        {"R = \"a//b\"; // c", "R = \"a//b\";  "},
+        {"R\"x\" // c", "R\"x\"  "},
+        {"xR\"(\")\" // c", "xR\"(\")\" // c"},
+        {"R\"a b(\")a b\" // c", "R\"a b(\")a b\" // c"},
+        {"R\"12345678901234567(\")12345678901234567\" // c",
+         "R\"12345678901234567(\")12345678901234567\" // c"},
+        // An empty line ends a continued line comment, as it ends a continued line.
+        {"// a\\\n\nb", " \n \nb"},
+        // An escaped backslash at the end of a string line continues nothing.
+        {"\"a\\\\\nb // c", "\"a\\\\\nb  "},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const CodeParser parser(cases[row].raw);
+        EXPECT_EQ(parser.GetStrippedOfComments(), cases[row].stripped)
+            << "row " << row << ": " << cases[row].raw;
+        EXPECT_EQ(parser.GetRawCode(), cases[row].raw) << "row " << row;
+    }
+}
+
+TEST(CodeParser, MapsEveryStrippedPositionToItsRawPosition) {
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+        {"a // b\nc", {0, 1, 2, 6, 7}},
+        {"/* x\ny */z", {0, 4, 0, 9}},
+        {"x/*/y", {0, 1, 4}},
+        {"// a\\\nb", {0, 5, 0}},
+        {"R\"(a\nb)\"", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"q /* a\n\n */", {0, 1, 2, 6, 2, 7, 2}},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const CodeParser parser(cases[row].first);
+        const std::vector<std::size_t>& expected = cases[row].second;
+        ASSERT_EQ(parser.GetStrippedOfComments().size(), expected.size()) << "row " << row;
+        const Walk walk = WalkAll(parser);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(parser.StrippedOfComments_To_Raw(i), expected[i])
+                << "row " << row << " position " << i;
+        }
+        EXPECT_EQ(walk.rawPositions, expected) << "row " << row;
+    }
+}
+
+TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
+    struct IterCase {
+        std::string raw;
+        std::string flags;
+        std::string lines;
+    };
+    const std::vector<IterCase> cases = {
+        {"#define A \"x\"\nint b;", "PPPPPPPPPPBBB.......", "11111111111112222222"},
+        {"c = '\"'; s = \"a\";", "....LLL......LLL.", "11111111111111111"},
+        {"n = 1'000;", "..........", "1111111111"},
+        {"u8'a'", "..LLL", "11111"},
+        {"'\\''", "LLLL", "1111"},
+        {"'a\nb", "LL..", "1122"},
+        {"\"a\\\nb\"", "LLL.LL", "111222"},
+        {"#define A 1 \\\n 2\nx", "PPPPPPPPPPPPPPPP..", "111111111111122233"},
+        {"a # b", ".....", "11111"},
+        {"  # x\n", "..PPP.", "111112"},
+        {"#define X 1 // c\ny", "PPPPPPPPPPPPP..", "111111111111122"},
+        {"/* c */ #x", "..PP", "1111"},
+        {"a \\\n#x", "......", "111222"},
+        // A raw string on a directive line carries the directive across its line breaks.
+        {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
+        // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.
+        {"s = R\"(\n#x)\";\n#y", ".....LLLLLLL..PP", "1111111222222333"},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const CodeParser parser(cases[row].raw);
+        const Walk walk = WalkAll(parser);
+        EXPECT_EQ(walk.text, parser.GetStrippedOfComments()) << "row " << row;
+        EXPECT_EQ(walk.flags, cases[row].flags) << "row " << row << ": " << cases[row].raw;
+        EXPECT_EQ(walk.lines, cases[row].lines) << "row " << row << ": " << cases[row].raw;
+    }
+}
+
+TEST(CodeParser, CountsLinesOfTheGivenText) {
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"", 1}, {"a", 1}, {"a\n", 1}, {"a\nb", 2}, {"\n\n", 2}, {"a\n\n", 2}, {"/*\n\n*/", 3},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(CodeParser(text).GetNumLines(), lines) << text;
+    }
+}
+
+TEST(CodeParser, FindsAndSkipsInTheStrippedText) {
+    const CodeParser include("#include \"a.h\"");
+    EXPECT_EQ(include.Skip("include", 0), 8u);
+    EXPECT_EQ(include.Find('"', 8), 9u);
+    EXPECT_EQ(include.Skip('"', 10), 14u);
+    EXPECT_EQ(include.Find("nothing", 0), std::string::npos);
+    EXPECT_EQ(include.Skip("nothing", 0), std::string::npos);
+    EXPECT_EQ(include.Skip('x', 0), std::string::npos);
+
+    const CodeParser commented("// \"x\"\n\"y\"");
+    EXPECT_EQ(commented.Find('"', 0), 2u);
+    EXPECT_EQ(commented.Find("x", 0), std::string::npos);
+}
+
+TEST(CodeParser, SubstrCutsAtTheEndAndRejectsAStartBeyondIt) {
+    const CodeParser parser("ab // c");
+    EXPECT_EQ(parser.Substr(0, 2), "ab");
+    EXPECT_EQ(parser.Substr(1, 100), "b  ");
+    EXPECT_EQ(parser.Substr(4, 1), "");
+    EXPECT_THROW(parser.Substr(5, 1), std::out_of_range);
+}
+
+TEST(CodeParser, IteratorStopsAtTheEndAndStaysThere) {
+    const CodeParser empty("");
+    CodeParser::IteratorData data;
+    EXPECT_FALSE(empty.GetNextChar(data));
+    EXPECT_FALSE(empty.GetNextChar(data));
+
+    const CodeParser parser("a\n");
+    ASSERT_TRUE(parser.GetNextChar(data));
+    ASSERT_TRUE(parser.GetNextChar(data));
+    EXPECT_FALSE(parser.GetNextChar(data));
+    EXPECT_FALSE(parser.GetNextChar(data));
+    EXPECT_EQ(data.c, '\n');
+    EXPECT_EQ(data.position, 1u);
+    EXPECT_EQ(data.line, 2u);
+}
+
+TEST(CodeParser, ResetStartsTheSameIterationAgain) {
+    const CodeParser parser("#define A \"x\" // c\nint b; /* d\n */ e");
+    const Walk first = WalkAll(parser);
+    parser.ResetParsingIterator();
+    const Walk second = WalkAll(parser);
+    EXPECT_EQ(first.text, second.text);
+    EXPECT_EQ(first.flags, second.flags);
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(CodeParser, AdvancingReportsWhatSteppingReports) {
+    const std::string text = "#define S R\"(a\n#b)\" x\nint /* c\n */ y = '\"'; // z\n\"s\\\nt\"";
+    const CodeParser stepper(text);
+    std::vector<CodeParser::IteratorData> stepped;
+    CodeParser::IteratorData data;
+    while (stepper.GetNextChar(data)) {
+        stepped.push_back(data);
+    }
+    for (std::size_t target = 0; target < stepped.size(); ++target) {
+        const CodeParser parser(text);
+        CodeParser::IteratorData jumped;
+        ASSERT_TRUE(parser.AdvanceTo(target, jumped)) << "target " << target;
+        EXPECT_EQ(jumped.c, stepped[target].c) << "target " << target;
+        EXPECT_EQ(jumped.position, target);
+        EXPECT_EQ(jumped.rawPosition, stepped[target].rawPosition) << "target " << target;
+        EXPECT_EQ(jumped.line, stepped[target].line) << "target " << target;
+        EXPECT_EQ(jumped.isInLiteral, stepped[target].isInLiteral) << "target " << target;
+        EXPECT_EQ(jumped.isInPreprocessor, stepped[target].isInPreprocessor) << "target " << target;
+    }
+}
+
+TEST(CodeParser, AdvanceToRefusesToGoBackAndStopsAtTheEnd) {
+    const CodeParser parser("ab\ncd");
+    CodeParser::IteratorData data;
+    ASSERT_TRUE(parser.AdvanceTo(3, data));
+    EXPECT_EQ(data.c, 'c');
+    EXPECT_EQ(data.line, 2u);
+    EXPECT_TRUE(parser.AdvanceTo(3, data));
+    EXPECT_EQ(data.c, 'c');
+    try {
+        parser.AdvanceTo(1, data);
+        FAIL() << "expected an exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Can't advance to a previous position!");
+    }
+    EXPECT_FALSE(parser.AdvanceTo(5, data));
+    EXPECT_TRUE(parser.AdvanceTo(4, data));
+    EXPECT_EQ(data.c, 'd');
+}
+
+TEST(CodeParser, AdvanceByCountsTheStartAsBeforeTheFirstCharacter) {
+    const CodeParser parser("ab\ncd");
+    CodeParser::IteratorData data;
+    ASSERT_TRUE(parser.AdvanceBy(1, data));
+    EXPECT_EQ(data.position, 0u);
+    EXPECT_EQ(data.c, 'a');
+    ASSERT_TRUE(parser.AdvanceBy(2, data));
+    EXPECT_EQ(data.position, 2u);
+    EXPECT_EQ(data.c, '\n');
+    EXPECT_EQ(data.line, 2u);
+    EXPECT_FALSE(parser.AdvanceBy(3, data));
+}

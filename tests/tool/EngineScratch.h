@@ -1,0 +1,101 @@
+#pragma once
+
+#include "FileDictionary.h"
+#include "FileExtensions.h"
+#include "FileLoader.h"
+#include "ProjectFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+/// A fresh temporary working directory with empty engine registries and the default extensions;
+/// key texts are relative to the working directory, so tests write their trees here.
+class EngineScratch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousDirectory = std::filesystem::current_path();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "unifold-engine-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
+        std::filesystem::current_path(directory);
+        ResetEngine();
+        for (const char* extension : {"h", "hpp", "h++", "hxx"}) {
+            FileExtensions::RegisterHeaderExtension(extension);
+        }
+        for (const char* extension : {"c", "cpp", "c++", "cxx"}) {
+            FileExtensions::RegisterSourceExtension(extension);
+        }
+    }
+
+    void TearDown() override {
+        ResetEngine();
+        std::filesystem::current_path(previousDirectory);
+        std::filesystem::remove_all(directory);
+    }
+
+    /// Writes `bytes` to `name` (relative to the scratch directory), creating its folders.
+    static void Write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path(name);
+        if (path.has_parent_path()) {
+            std::filesystem::create_directories(path.parent_path());
+        }
+        std::ofstream stream(path, std::ios::binary);
+        stream << bytes;
+    }
+
+    /// Serves project files from `tree` (name to bytes) instead of the disk; names not in it
+    /// cannot be read.
+    static void ServeFromMemory(std::map<std::string, std::string> tree) {
+        ProjectFileReader::Replace(
+            [tree = std::move(tree)](const std::string& name, std::string& bytes) {
+                const auto found = tree.find(name);
+                if (found == tree.end()) {
+                    return false;
+                }
+                bytes = found->second;
+                return true;
+            });
+    }
+
+private:
+    static void ResetEngine() {
+        FileDictionary::Free();
+        FileExtensions::Free();
+        FileLoader::Free();
+        ProjectFileReader::Replace(nullptr);
+    }
+
+    std::filesystem::path previousDirectory;
+    std::filesystem::path directory;
+};
+
+/// The message of the runtime error `action` throws, or "" when it throws none.
+template <typename Action>
+std::string RuntimeErrorMessageOf(Action action) {
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+/// The key texts of `files`, in their order.
+template <typename FileType>
+std::vector<std::string> KeyTexts(const std::vector<std::shared_ptr<FileType>>& files) {
+    std::vector<std::string> keys;
+    for (const auto& file : files) {
+        keys.push_back(file->path.ToString('/'));
+    }
+    return keys;
+}

@@ -1,0 +1,185 @@
+#include "EngineScratch.h"
+
+#include "FileDictionary.h"
+#include "FileExtensions.h"
+#include "ProjectFileReader.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class FileDictionaryTest : public EngineScratch {};
+
+TEST(FileExtensions, ClassifiesExactRegisteredExtensions) {
+    FileExtensions::Free();
+    FileExtensions::RegisterHeaderExtension("h");
+    FileExtensions::RegisterHeaderExtension("h");
+    FileExtensions::RegisterSourceExtension("cpp");
+    FileExtensions::RegisterHeaderExtension("both");
+    FileExtensions::RegisterSourceExtension("both");
+    struct Case {
+        std::string extension;
+        FILE_TYPE type;
+    };
+    const std::vector<Case> cases = {
+        {"h", HEADER},   {"cpp", SOURCE}, {"both", HEADER}, {"H", UNKNOWN},
+        {".h", UNKNOWN}, {"", UNKNOWN},   {"CPP", UNKNOWN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExtensions::GetFiletypeByExtension(c.extension), c.type) << c.extension;
+    }
+    FileExtensions::Free();
+    EXPECT_EQ(FileExtensions::GetFiletypeByExtension("h"), UNKNOWN);
+}
+
+TEST_F(FileDictionaryTest, SpellingsOfOnePathShareOneFile) {
+    Write("a.h", "int a;\n");
+    const auto file = FileDictionary::EzLoad(Path("x/../a.h"), false);
+    for (const char* spelling : {"a.h", "./a.h", "x/../a.h", "/a.h"}) {
+        EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path(spelling))) << spelling;
+        EXPECT_EQ(FileDictionary::EzLoad(Path(spelling), false), file) << spelling;
+    }
+    EXPECT_EQ(FileDictionary::GetAllFiles().size(), 1u);
+    EXPECT_EQ(file->path.ToString('/'), "./a.h");
+    EXPECT_EQ(file->directory, Path("."));
+    EXPECT_EQ(file->type, HEADER);
+}
+
+TEST_F(FileDictionaryTest, StoresTextWithLineEndOnEveryLine) {
+    struct Case {
+        std::string disk;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"\n", "\n"},
+        {"a", "a\n"},
+        {"a\n", "a\n"},
+        {"a\r\nb", "a\r\nb\n"},
+        {"a\n\n\nb\n\n", "a\n\n\nb\n\n"},
+        {std::string("a\0b", 3), std::string("a\0b\n", 4)},
+        {"\xEF\xBB\xBF#include \"x.h\"\n", "#include \"x.h\"\n"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx\n"},
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF\n"},
+        {"\xEF\xBB", "\xEF\xBB\n"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        const std::string name = "f" + std::to_string(row++) + ".h";
+        Write(name, c.disk);
+        const auto file = FileDictionary::EzLoad(Path(name), false);
+        EXPECT_EQ(file->content, c.stored) << "row " << row - 1;
+        EXPECT_EQ(file->originalContent, c.stored) << "row " << row - 1;
+    }
+}
+
+TEST_F(FileDictionaryTest, KeepsLoadOrderPerKind) {
+    Write("a.cpp", "");
+    Write("a.h", "");
+    Write("b.hpp", "");
+    FileDictionary::EzLoad(Path("a.cpp"), false);
+    FileDictionary::EzLoad(Path("a.h"), false);
+    FileDictionary::EzLoad(Path("b.hpp"), false);
+    EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
+              (std::vector<std::string>{"./a.cpp", "./a.h", "./b.hpp"}));
+    ASSERT_EQ(FileDictionary::GetAllSourceFiles().size(), 1u);
+    EXPECT_EQ(FileDictionary::GetAllSourceFiles()[0]->path.ToString('/'), "./a.cpp");
+    ASSERT_EQ(FileDictionary::GetAllHeaderFiles().size(), 2u);
+    EXPECT_EQ(FileDictionary::GetAllHeaderFiles()[1]->path.ToString('/'), "./b.hpp");
+
+    EXPECT_EQ(FileDictionary::GetSourceFile(Path("a.h")), nullptr);
+    EXPECT_EQ(FileDictionary::GetHeaderFile(Path("a.h")), FileDictionary::GetFile(Path("a.h")));
+    EXPECT_EQ(FileDictionary::GetSourceFile(Path("./a.cpp")), FileDictionary::GetAllFiles()[0]);
+    EXPECT_EQ(FileDictionary::GetFile(Path("missing.h")), nullptr);
+}
+
+TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
+    Write("A.H", "");
+    Write("noext", "");
+    Write("name.", "");
+    std::filesystem::create_directory("dir.h");
+    Write("loaded.h", "");
+    FileDictionary::EzLoad(Path("loaded.h"), false);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"A.H", "[Module: FileDictionary] Failed to load file: './A.H': Fail! File extension "
+                "unknown #1! Path: ./A.H"},
+        {"noext", "[Module: FileDictionary] Failed to load file: './noext': Fail! File extension "
+                  "unknown #1! Path: ./noext"},
+        {"name.", "[Module: FileDictionary] Failed to load file: './name.': Fail! File extension "
+                  "unknown #1! Path: ./name."},
+        {"src/a.h", "[Module: FileDictionary] Failed to load file: './src/a.h': Fail! Unable to "
+                    "open ifilestream! Path: ./src/a.h"},
+        {"dir.h", "[Module: FileDictionary] Failed to load file: './dir.h': Fail! Unable to open "
+                  "ifilestream! Path: ./dir.h"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), false); }),
+                  c.message)
+            << c.path;
+    }
+    EXPECT_EQ(RuntimeErrorMessageOf([] { FileDictionary::LoadFile(Path("./loaded.h"), false); }),
+              "Fail! File already loaded! Path: ./loaded.h");
+}
+
+TEST_F(FileDictionaryTest, UnknownExtensionRegistersNothing) {
+    Write("data.inc", "");
+    EXPECT_NE(RuntimeErrorMessageOf([] { FileDictionary::EzLoad(Path("data.inc"), false); }), "");
+    EXPECT_FALSE(FileDictionary::IsFileAlreadyLoaded(Path("data.inc")));
+    EXPECT_TRUE(FileDictionary::GetAllFiles().empty());
+}
+
+TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
+    ProjectFileReader::Replace([](const std::string&, std::string& bytes) {
+        bytes = "partial";
+        return false;
+    });
+    EXPECT_EQ(RuntimeErrorMessageOf([] { FileDictionary::EzLoad(Path("sub/x.h"), false); }),
+              "[Module: FileDictionary] Failed to load file: './sub/x.h': Fail! Unable to open "
+              "ifilestream! Path: ./sub/x.h");
+    const auto file = FileDictionary::GetHeaderFile(Path("sub/x.h"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->type, HEADER);
+    EXPECT_EQ(file->directory, Path("sub"));
+    EXPECT_EQ(file->content, "");
+    EXPECT_EQ(file->originalContent, "");
+    EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), false), file);
+}
+
+TEST_F(FileDictionaryTest, ReadsThroughTheReaderUnderKeyText) {
+    std::vector<std::string> names;
+    ProjectFileReader::Replace([&names](const std::string& name, std::string& bytes) {
+        names.push_back(name);
+        bytes = "x";
+        return true;
+    });
+    EXPECT_EQ(FileDictionary::EzLoad(Path("a/./b/../c.cpp"), false)->content, "x\n");
+    EXPECT_EQ(names, (std::vector<std::string>{"./a/c.cpp"}));
+}
+
+TEST_F(FileDictionaryTest, VerboseLoadAnnouncesTheRead) {
+    Write("a.h", "");
+    testing::internal::CaptureStdout();
+    FileDictionary::EzLoad(Path("a.h"), true);
+    FileDictionary::EzLoad(Path("a.h"), true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Module: FileDictionary] Reading file: ./a.h\n");
+}
+
+TEST_F(FileDictionaryTest, FreeEmptiesEveryView) {
+    Write("a.h", "");
+    Write("a.cpp", "");
+    const auto kept = FileDictionary::EzLoad(Path("a.h"), false);
+    FileDictionary::EzLoad(Path("a.cpp"), false);
+    FileDictionary::Free();
+    EXPECT_TRUE(FileDictionary::GetAllFiles().empty());
+    EXPECT_TRUE(FileDictionary::GetAllHeaderFiles().empty());
+    EXPECT_TRUE(FileDictionary::GetAllSourceFiles().empty());
+    EXPECT_FALSE(FileDictionary::IsFileAlreadyLoaded(Path("a.h")));
+    EXPECT_EQ(kept->path.ToString('/'), "./a.h");
+}

@@ -1,0 +1,156 @@
+#include "EngineScratch.h"
+
+#include "FileDictionary.h"
+#include "FileLoader.h"
+#include "IncludeCuller.h"
+#include "IncludeDirective.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class IncludeCullerTest : public EngineScratch {};
+
+namespace {
+
+std::string Culled(const std::string& content) {
+    auto file = std::make_shared<File>();
+    file->content = content;
+    IncludeCuller::ParseFile(file, false);
+    return file->content;
+}
+
+} // namespace
+
+TEST(IncludeDirective, RecognisesOnlyDirectivesNamedIncludeFollowedByAQuote) {
+    struct Case {
+        std::string directive;
+        std::size_t quote;
+    };
+    const std::size_t none = IncludeDirective::npos;
+    const std::vector<Case> cases = {
+        {"#include \"a.h\"", 9},
+        {"#include\"a.h\"", 8},
+        {"#  include \"a.h\"", 11},
+        {"#\tinclude\t\"a.h\"", 10},
+        {"#include \\\n\"a.h\"", 11},
+        {"#include \\\n \\\n \"a.h\"", 15},
+        {"#include <a.h>", none},
+        {"#include MACRO", none},
+        {"#include", none},
+        {"#include_next \"a.h\"", none},
+        {"#includes \"a.h\"", none},
+        {"#define include_guard \"x\"", none},
+        {"#define MSG \"include \" \"x\"", none},
+        {"#error \"do not include this file\"", none},
+        {"# define include \"x\"", none},
+        {"#include \\ \"a.h\"", none},
+        {"#include \\\r\n\"a.h\"", none},
+        {"include \"a.h\"", none},
+        {"", none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IncludeDirective::FindOpeningQuote(c.directive), c.quote) << c.directive;
+    }
+}
+
+TEST(IncludeDirective, ReportsLinesOfEachPhysicalLine) {
+    const std::vector<IncludeDirective> found =
+        IncludeDirective::FindAll("int a;\n#include \\\n  \\\n \"x.h\" // c\n#include\"y.h\"");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].quotedText, "x.h");
+    EXPECT_EQ(found[0].firstLine, 2u);
+    EXPECT_EQ(found[0].pathLine, 4u);
+    EXPECT_EQ(found[0].lastLine, 4u);
+    EXPECT_EQ(found[0].trailingCommentStart, IncludeDirective::npos);
+    EXPECT_EQ(found[1].quotedText, "y.h");
+    EXPECT_EQ(found[1].firstLine, 5u);
+    EXPECT_EQ(found[1].lastLine, 5u);
+}
+
+TEST(IncludeCuller, RemovesEveryLineOfEachQuotedInclude) {
+    struct Case {
+        std::string content;
+        std::string culled;
+    };
+    const std::vector<Case> cases = {
+        {"#include \"a.h\"\nint x;\n", "int x;\n"},
+        {"#  include   \"sub/b.h\"\n", ""},
+        {"#include \"a.h\" // why\nint x;\n", "int x;\n"},
+        {"#include\"a.h\"\nint x;\n", "int x;\n"},
+        {"#include /* c */ \"a.h\"\nint x;\n", "int x;\n"},
+        {"#include \"a.h\"\n#include \"b.h\"\nint x;\n", "int x;\n"},
+        {"#include \"a.h\"\n\nint x;\n\n", "\nint x;\n\n"},
+        {"int x;\n#include \"a.h\"\n", "int x;\n"},
+        {"#include \\\n\"a.h\"\nint x;\n", "int x;\n"},
+        {"#include \\\n  \\\n \"a.h\" \\\n\nint x;\n", "int x;\n"},
+        {"#include \"a.h\"\r\nint x;\r\n", "int x;\r\n"},
+        {"#include \"\"\nint x;\n", "int x;\n"},
+        {"#include \"a.h\"", ""},
+        {"", ""},
+        {"int x;", "int x;\n"},
+        {"\n\n", "\n\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Culled(c.content), c.culled) << c.content;
+    }
+}
+
+TEST(IncludeCuller, KeepsEveryOtherLine) {
+    const std::vector<std::string> kept = {
+        "#include <vector>\n",
+        "#include MACRO\n",
+        "#pragma once\n",
+        "#define include_guard \"x\"\n",
+        "#define MSG \"include \" \"x\"\n",
+        "#error \"do not include this file\"\n",
+        "#include_next \"a.h\"\n",
+        "/* #include \"a.h\" */\n",
+        "// #include \"a.h\"\n",
+        "/*\n#include \"a.h\"\n*/\n",
+        "s = \"#include \\\"a.h\\\"\";\n",
+        "auto s = R\"(\n#include \"a.h\"\n)\";\n",
+        "x = 1; #include \"a.h\"\n",
+    };
+    for (const std::string& content : kept) {
+        EXPECT_EQ(Culled(content), content) << content;
+    }
+}
+
+TEST(IncludeCuller, KeepsBlockCommentsThatCrossTheCulledLines) {
+    struct Case {
+        std::string content;
+        std::string culled;
+    };
+    const std::vector<Case> cases = {
+        {"#include \"a.h\" /* a\nb */ int x;\n", "/* a\nb */ int x;\n"},
+        {"#include \\\n\"a.h\" /* a\nb */ int x;\n", "/* a\nb */ int x;\n"},
+        {"#include \"a.h\" /* a */ /* b\nc */\n", "/* b\nc */\n"},
+        {"/* a\n*/ #include \"a.h\"\nint x;\n", "/* a\n*/ \nint x;\n"},
+        {"/* a\n*/ #include \"a.h\" /* b\nc */\n", "/* a\n*/ /* b\nc */\n"},
+        {"#include \"a.h\" /* a */\nint x;\n", "int x;\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Culled(c.content), c.culled) << c.content;
+    }
+}
+
+TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
+    Write("a.cpp", "#include \"a.h\"\nint main() {}\n");
+    Write("a.h", "#pragma once\n#include <vector>\n#include \"b.h\"\n");
+    Write("b.h", "int b;");
+    FileLoader::LoadFile(Path("a.cpp"), false);
+    testing::internal::CaptureStdout();
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Module: IncludeCuller] Culling includes from file: ./a.cpp\n"
+              "[Module: IncludeCuller] Culling includes from file: ./a.h\n"
+              "[Module: IncludeCuller] Culling includes from file: ./b.h\n");
+    const auto& files = FileDictionary::GetAllFiles();
+    EXPECT_EQ(files[0]->content, "int main() {}\n");
+    EXPECT_EQ(files[1]->content, "#pragma once\n#include <vector>\n");
+    EXPECT_EQ(files[2]->content, "int b;\n");
+    EXPECT_EQ(files[1]->originalContent, "#pragma once\n#include <vector>\n#include \"b.h\"\n");
+    ASSERT_EQ(files[1]->includes.size(), 1u);
+    EXPECT_EQ(files[1]->includes[0].path.ToString('/'), "./b.h");
+}

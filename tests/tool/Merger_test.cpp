@@ -1,0 +1,138 @@
+#include "EngineScratch.h"
+
+#include "FileDictionary.h"
+#include "FileLoader.h"
+#include "IncludeCuller.h"
+#include "Merger.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// Loads a tree served from memory through the include walk and culls it, as the pipeline does.
+class MergerTest : public EngineScratch {
+protected:
+    static void Ingest(const std::map<std::string, std::string>& tree,
+                       const std::vector<std::string>& entries) {
+        ServeFromMemory(tree);
+        for (const std::string& entry : entries) {
+            FileLoader::LoadFile(Path(entry), false);
+        }
+        IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), false);
+    }
+};
+
+TEST_F(MergerTest, LaysOutHeadersWithAndWithoutSourceMap) {
+    Ingest({{"./a.h", "int a();\n"}, {"./b.h", "#include \"a.h\"\nint b();\n"}}, {"b.h"});
+    EXPECT_EQ(Merger::MergeHeaderFile(true), "#pragma once\n"
+                                             "\n/*** ./a.h ***/\n\nint a();\n"
+                                             "\n/*** ./b.h ***/\n\nint b();\n");
+    EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\nint a();\nint b();\n");
+}
+
+TEST_F(MergerTest, LaysOutSourcesInLoadOrder) {
+    Ingest({{"./src/b.cpp", "int main(){}\n"},
+            {"./a.cpp", "#include \"lib.h\"\nint a;\n"},
+            {"./lib.h", ""}},
+           {"src/b.cpp", "a.cpp"});
+    EXPECT_EQ(Merger::MergeSourceFile(true, Path("build/lib.h")),
+              "#include \"lib.h\"\n"
+              "\n/*** ./src/b.cpp ***/\n\nint main(){}\n\n"
+              "\n/*** ./a.cpp ***/\n\nint a;\n\n");
+    EXPECT_EQ(Merger::MergeSourceFile(false, Path("build/lib.h")),
+              "#include \"lib.h\"\nint main(){}\n\nint a;\n\n");
+}
+
+TEST_F(MergerTest, EmptyDictionaryGivesOnlyTheFrame) {
+    EXPECT_EQ(Merger::MergeHeaderFile(true), "#pragma once\n");
+    EXPECT_EQ(Merger::MergeSourceFile(true, Path("out.h")), "#include \"out.h\"\n");
+}
+
+TEST_F(MergerTest, PutsEachHeaderAfterItsIncludesAndTiesInLoadOrder) {
+    struct Case {
+        std::map<std::string, std::string> tree;
+        std::vector<std::string> entries;
+        std::string merged;
+    };
+    const std::vector<Case> cases = {
+        {{{"./c.h", "#include \"b.h\"\nc\n"}, {"./b.h", "#include \"a.h\"\nb\n"}, {"./a.h", "a\n"}},
+         {"c.h"},
+         "a\nb\nc\n"},
+        {{{"./v.h", "#include <vector>\nv\n"}, {"./w.h", "w\n"}},
+         {"v.h", "w.h"},
+         "#include <vector>\nv\nw\n"},
+        {{{"./m.cpp", "#include \"x.h\"\n#include \"y.h\"\n"},
+          {"./x.h", "#include \"z.h\"\nx\n"},
+          {"./y.h", "y\n"},
+          {"./z.h", "z\n"}},
+         {"m.cpp"},
+         "z\nx\ny\n"},
+        {{{"./top.h", "#include \"l.h\"\n#include \"r.h\"\ntop\n"},
+          {"./l.h", "#include \"base.h\"\nl\n"},
+          {"./r.h", "#include \"base.h\"\nr\n"},
+          {"./base.h", "base\n"},
+          {"./other.h", "other\n"}},
+         {"top.h", "other.h"},
+         "base\nl\nr\ntop\nother\n"},
+        {{{"./late.h", "#include \"sub/dep.h\"\nlate\n"},
+          {"./early.h", "early\n"},
+          {"./sub/dep.h", "#include \"../early.h\"\ndep\n"}},
+         {"late.h"},
+         "early\ndep\nlate\n"},
+    };
+    for (const Case& c : cases) {
+        FileDictionary::Free();
+        FileLoader::Free();
+        Ingest(c.tree, c.entries);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.merged;
+    }
+}
+
+TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
+    struct Case {
+        std::map<std::string, std::string> tree;
+        std::vector<std::string> entries;
+        std::string merged;
+        std::string warnings;
+    };
+    const std::vector<Case> cases = {
+        {{{"./a.h", "#include \"a.h\"\na\n"}},
+         {"a.h"},
+         "a\n",
+         "[Module: Main] [Warning]: Merging header './a.h' before its include './a.h' (include "
+         "cycle or included non-header file).\n"},
+        {{{"./a.h", "#include \"b.h\"\na\n"}, {"./b.h", "#include \"a.h\"\nb\n"}},
+         {"a.h"},
+         "a\nb\n",
+         "[Module: Main] [Warning]: Merging header './a.h' before its include './b.h' (include "
+         "cycle or included non-header file).\n"},
+        {{{"./x.h", "#include \"ok.h\"\n#include \"impl.cpp\"\nx\n"},
+          {"./ok.h", "ok\n"},
+          {"./impl.cpp", ""},
+          {"./y.h", "#include \"x.h\"\ny\n"}},
+         {"y.h"},
+         "ok\ny\nx\n",
+         "[Module: Main] [Warning]: Merging header './y.h' before its include './x.h' (include "
+         "cycle or included non-header file).\n"
+         "[Module: Main] [Warning]: Merging header './x.h' before its include './impl.cpp' "
+         "(include cycle or included non-header file).\n"},
+        {{{"./p.h", "#include \"q.h\"\np\n"},
+          {"./q.h", "#include \"r.h\"\n#include \"p.h\"\nq\n"},
+          {"./r.h", "r\n"},
+          {"./s.h", "#include \"q.h\"\ns\n"}},
+         {"p.h", "s.h"},
+         "r\np\nq\ns\n",
+         "[Module: Main] [Warning]: Merging header './p.h' before its include './q.h' (include "
+         "cycle or included non-header file).\n"},
+    };
+    for (const Case& c : cases) {
+        FileDictionary::Free();
+        FileLoader::Free();
+        Ingest(c.tree, c.entries);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warnings) << c.merged;
+    }
+}

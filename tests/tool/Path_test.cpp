@@ -1,0 +1,127 @@
+#include "Path.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+TEST(Path, PrintsCollapsedKeyText) {
+    struct Case {
+        std::string text;
+        std::string keyText;
+    };
+    const std::vector<Case> cases = {
+        {"", "."},
+        {"/", "."},
+        {"./", "."},
+        {"a/..", "."},
+        {"a//b", "./a/b"},
+        {"/a/b/", "./a/b"},
+        {"./a/./b", "./a/b"},
+        {"src/a.h", "./src/a.h"},
+        {"/usr/include/a.h", "./usr/include/a.h"},
+        {"../lib/b.h", "./../lib/b.h"},
+        {"a/../../b", "./../b"},
+        {"../..", "./../.."},
+        {"a/b/../../../c/./d/..", "./../c"},
+        {"dir\\x.h", "./dir\\x.h"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Path(c.text).ToString('/'), c.keyText) << "text '" << c.text << "'";
+        EXPECT_EQ(std::string(Path(c.text)), c.keyText) << "text '" << c.text << "'";
+    }
+}
+
+TEST(Path, CollapsesDotDotAgainstEarlierSegments) {
+    EXPECT_EQ(Path("a/../../b").CollapseSegments(), (std::vector<std::string>{"..", "b"}));
+    EXPECT_EQ(Path("../..").CollapseSegments(), (std::vector<std::string>{"..", ".."}));
+    EXPECT_TRUE(Path("a/..").CollapseSegments().empty());
+}
+
+TEST(Path, ComparesCollapsedSegments) {
+    struct Case {
+        std::string left;
+        std::string right;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"a//b", "a/b", true},   {"/a/b/", "a/b", true}, {"./a/./b", "a/b", true},
+        {"", ".", true},         {"", "x/..", true},     {"A.h", "a.h", false},
+        {"a/b", "a/b/c", false}, {"a", "", false},       {"../a", "a", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Path(c.left) == Path(c.right), c.equal) << c.left << " vs " << c.right;
+        EXPECT_EQ(Path(c.left) != Path(c.right), !c.equal) << c.left << " vs " << c.right;
+    }
+}
+
+TEST(Path, ReadsExtensionFromLastSegment) {
+    struct Case {
+        std::string text;
+        std::string extension;
+    };
+    const std::vector<Case> cases = {
+        {"a.cpp", "cpp"},  {"a.tar.gz", "gz"}, {".hidden", "hidden"}, {"name.", ""},
+        {"name", ""},      {"", ""},           {"a.H", "H"},          {"dir.d/file", ""},
+        {"dir\\x.h", "h"}, {"x/a.h++", "h++"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Path(c.text).GetExtension(), c.extension) << "text '" << c.text << "'";
+    }
+}
+
+TEST(Path, LocalFilenameIsLastSegmentOrDot) {
+    EXPECT_EQ(Path("a/b.h").GetLocalFilename(), "b.h");
+    EXPECT_EQ(Path("").GetLocalFilename(), ".");
+    EXPECT_EQ(Path("a/..").GetLocalFilename(), ".");
+    EXPECT_EQ(Path("../..").GetLocalFilename(), "..");
+}
+
+TEST(Path, ParentStaysPlainUntilAssigned) {
+    const Path file("a/b.h");
+    const Path parent = file.Parent();
+    EXPECT_EQ(parent.ToString('/'), "./a");
+    EXPECT_EQ(parent, Path("a"));
+    EXPECT_EQ(parent.GetLocalFilename(), "..");
+    EXPECT_EQ(parent.GetExtension(), "");
+
+    Path assigned;
+    assigned = parent;
+    EXPECT_EQ(assigned.GetLocalFilename(), "a");
+    Path moved;
+    moved = file.Parent();
+    EXPECT_EQ(moved.GetLocalFilename(), "a");
+}
+
+TEST(Path, SumAppendsSegmentsWithoutCollapsing) {
+    const Path sum = Path("src/x").Parent() + Path("../inc/b.h");
+    EXPECT_EQ(sum.CollapseSegments(), (std::vector<std::string>{"inc", "b.h"}));
+    EXPECT_EQ(sum.ToString('/'), "./inc/b.h");
+    EXPECT_EQ(sum.GetLocalFilename(), "b.h");
+
+    Path appended("a/b");
+    appended += Path("..");
+    EXPECT_EQ(appended.GetLocalFilename(), "..");
+    EXPECT_EQ(appended, Path("a"));
+
+    const Path toParent = Path("a.h") + Path("..");
+    EXPECT_EQ(toParent.GetLocalFilename(), "..");
+    EXPECT_EQ(toParent.ToString('/'), ".");
+}
+
+TEST(Path, AppendSegmentsCollapses) {
+    Path path("a/b");
+    path.AppendSegments("../c//d");
+    EXPECT_EQ(path.CollapseSegments(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(path.GetLocalFilename(), "d");
+    path.ParseSegments("x");
+    EXPECT_EQ(path.ToString('/'), "./x");
+}
+
+TEST(Path, PrintsWithChosenSeparatorAndToStreams) {
+    EXPECT_EQ(Path("a/b").ToString('\\'), ".\\a\\b");
+    std::ostringstream stream;
+    stream << Path("x/../y/z.h");
+    EXPECT_EQ(stream.str(), "./y/z.h");
+}

@@ -1,0 +1,273 @@
+#include "CodeParser.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+/// Characters of the run that makes up an identifier or a number (digit separators aside).
+bool CodeParserIsTokenChar(const char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+}
+
+bool CodeParserIsDigit(const char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool CodeParserIsRawStringPrefix(const std::string& text, const std::size_t start,
+                                 const std::size_t length) {
+    if (length == 0 || length > 3 || text[start + length - 1] != 'R') {
+        return false;
+    }
+    return length == 1 || text.compare(start, length, "u8R") == 0 ||
+           text.compare(start, length, "uR") == 0 || text.compare(start, length, "UR") == 0 ||
+           text.compare(start, length, "LR") == 0;
+}
+
+/// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
+/// opening (at most 16 delimiter characters, then '(') follows the quote.
+std::size_t CodeParserRawDelimiterLength(const std::string& text, const std::size_t quote) {
+    constexpr std::size_t maxDelimiter = 16;
+    for (std::size_t length = 0; length <= maxDelimiter; ++length) {
+        const std::size_t at = quote + 1 + length;
+        if (at >= text.size()) {
+            return std::string::npos;
+        }
+        const char c = text[at];
+        if (c == '(') {
+            return length;
+        }
+        if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n') {
+            return std::string::npos;
+        }
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+CodeParser::CodeParser(const std::string& code) : rawCode(code) {
+    StripComments();
+}
+
+void CodeParser::StripComments() {
+    enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
+
+    const std::string& raw = rawCode;
+    const std::size_t length = raw.size();
+    strippedOfComments.reserve(length);
+    strippedToRaw.reserve(length);
+    charFlags.reserve(length);
+    const auto emit = [this](const char c, const std::size_t rawPosition,
+                             const std::uint8_t flags) {
+        strippedOfComments.push_back(c);
+        strippedToRaw.push_back(rawPosition);
+        charFlags.push_back(flags);
+    };
+
+    Mode mode = Mode::CODE;
+    bool isEscaped = false;
+    bool isInPreprocessor = false;
+    bool isAtLineStart = true;
+    std::size_t tokenStart = npos;
+    std::size_t commentStart = 0;
+    // A line break that ends a line (not continued by an escaping backslash) ends every
+    // literal and the directive.
+    const auto endLine = [&](const std::size_t at) {
+        mode = Mode::CODE;
+        isInPreprocessor = false;
+        isAtLineStart = true;
+        tokenStart = npos;
+        emit('\n', at, 0);
+    };
+
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = raw[i];
+        const std::uint8_t directive = isInPreprocessor ? FLAG_DIRECTIVE : 0;
+        switch (mode) {
+        case Mode::LINE_COMMENT:
+            if (c != '\n') {
+                break;
+            }
+            // A comment line ending in a backslash continues on the next line, which then holds
+            // one blank for the comment.
+            if (raw[i - 1] == '\\') {
+                endLine(i);
+                mode = Mode::LINE_COMMENT;
+                emit(' ', commentStart, 0);
+                break;
+            }
+            endLine(i);
+            break;
+        case Mode::BLOCK_COMMENT:
+            if (c == '*' && i + 1 < length && raw[i + 1] == '/') {
+                mode = Mode::CODE;
+                ++i;
+                break;
+            }
+            if (c == '\n') {
+                endLine(i);
+                mode = Mode::BLOCK_COMMENT;
+                emit(' ', commentStart, 0);
+            }
+            break;
+        case Mode::STRING:
+        case Mode::CHAR:
+            if (c == '\n') {
+                if (!isEscaped) {
+                    endLine(i);
+                    break;
+                }
+                isEscaped = false;
+                emit(c, i, directive);
+                break;
+            }
+            emit(c, i, FLAG_LITERAL | directive);
+            if (isEscaped) {
+                isEscaped = false;
+            } else if (c == '\\') {
+                isEscaped = true;
+            } else if (c == (mode == Mode::STRING ? '"' : '\'')) {
+                mode = Mode::CODE;
+            }
+            break;
+        case Mode::CODE:
+            if (c == '\n') {
+                if (!isEscaped) {
+                    endLine(i);
+                    break;
+                }
+                isEscaped = false;
+                tokenStart = npos;
+                emit(c, i, directive);
+                break;
+            }
+            if (c == '/' && i + 1 < length && (raw[i + 1] == '/' || raw[i + 1] == '*')) {
+                // The opening's second character is looked at again as part of the comment, so
+                // that "/*/" is a whole comment.
+                mode = raw[i + 1] == '/' ? Mode::LINE_COMMENT : Mode::BLOCK_COMMENT;
+                commentStart = i;
+                isEscaped = false;
+                tokenStart = npos;
+                emit(' ', i, directive);
+                break;
+            }
+            if (isAtLineStart && c == '#') {
+                isInPreprocessor = true;
+                isEscaped = false;
+                emit(c, i, FLAG_DIRECTIVE);
+                break;
+            }
+            if (c != ' ' && c != '\t') {
+                isAtLineStart = false;
+            }
+            if (c == '\\' && !isEscaped) {
+                isEscaped = true;
+                tokenStart = npos;
+                emit(c, i, directive);
+                break;
+            }
+            isEscaped = false;
+            if (c == '"') {
+                const std::size_t delimiter =
+                    tokenStart == npos ||
+                            !CodeParserIsRawStringPrefix(raw, tokenStart, i - tokenStart)
+                        ? npos
+                        : CodeParserRawDelimiterLength(raw, i);
+                tokenStart = npos;
+                if (delimiter == npos) {
+                    mode = Mode::STRING;
+                    emit(c, i, FLAG_LITERAL | directive);
+                    break;
+                }
+                // A raw string is one literal up to ')' + delimiter + '"', line breaks included;
+                // an unterminated one runs to the end of the text.
+                const std::string closing = ')' + raw.substr(i + 1, delimiter) + '"';
+                const std::size_t close = raw.find(closing, i + 2 + delimiter);
+                const std::size_t last = close == npos ? length - 1 : close + closing.size() - 1;
+                for (std::size_t at = i; at <= last; ++at) {
+                    emit(raw[at], at, FLAG_LITERAL | directive);
+                }
+                i = last;
+                break;
+            }
+            if (c == '\'') {
+                // A quote right after a number is a digit separator and part of the number.
+                const bool afterNumber =
+                    tokenStart != npos &&
+                    (CodeParserIsDigit(raw[tokenStart]) ||
+                     (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
+                if (afterNumber) {
+                    emit(c, i, directive);
+                    break;
+                }
+                tokenStart = npos;
+                mode = Mode::CHAR;
+                emit(c, i, FLAG_LITERAL | directive);
+                break;
+            }
+            if (!CodeParserIsTokenChar(c)) {
+                tokenStart = npos;
+            } else if (tokenStart == npos) {
+                tokenStart = i;
+            }
+            emit(c, i, directive);
+            break;
+        }
+    }
+
+    numLines = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    if (!raw.empty() && raw.back() != '\n') {
+        ++numLines;
+    }
+}
+
+bool CodeParser::AdvanceTo(const std::size_t target, IteratorData& data) const {
+    if (position == npos) {
+        GetNextChar(data);
+    }
+    if (target < position) {
+        throw std::runtime_error("Can't advance to a previous position!");
+    }
+    if (target == position) {
+        return true;
+    }
+    if (target >= strippedOfComments.size()) {
+        return false;
+    }
+    // Jumping is the same as stepping: only the line count depends on the characters passed.
+    const auto begin = strippedOfComments.begin();
+    data.line +=
+        static_cast<std::size_t>(std::count(begin + static_cast<std::ptrdiff_t>(position + 1),
+                                            begin + static_cast<std::ptrdiff_t>(target), '\n'));
+    position = target - 1;
+    return GetNextChar(data);
+}
+
+bool CodeParser::AdvanceBy(const std::size_t n, IteratorData& data) const {
+    // Before the first character the position is npos, so the sum wraps to n - 1.
+    return AdvanceTo(position + n, data);
+}
+
+std::size_t CodeParser::Find(const std::string& text, const std::size_t start) const {
+    return strippedOfComments.find(text, start);
+}
+
+std::size_t CodeParser::Find(const char ch, const std::size_t start) const {
+    return strippedOfComments.find(ch, start);
+}
+
+std::size_t CodeParser::Skip(const std::string& text, const std::size_t start) const {
+    const std::size_t found = Find(text, start);
+    return found == npos ? npos : found + text.size();
+}
+
+std::size_t CodeParser::Skip(const char ch, const std::size_t start) const {
+    const std::size_t found = Find(ch, start);
+    return found == npos ? npos : found + 1;
+}
+
+std::string CodeParser::Substr(const std::size_t start, const std::size_t length) const {
+    return strippedOfComments.substr(start, length);
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A C++ text with its comments replaced by blanks (every line break kept), a map from the
+/// stripped text back to the given text, and a forward iterator over the stripped text that tells
+/// literal and directive membership and line numbers. Made per use; the texts never change.
+///
+/// Literals are recognised alike for stripping and iterating: string and character literals
+/// (escapes, line continuation), digit separators (`1'000`) and raw string literals (`R"x(...)x"`,
+/// also after `u8`, `u`, `U` or `L`), which may span lines and hold comment openers, quotes and
+/// '#'.
+class CodeParser {
+public:
+    /// What the iterator reports for one character; owned by the caller, one per iteration.
+    struct IteratorData {
+        char c = 0;
+        /// The character belongs to a string or character literal, both quotes included.
+        bool isInLiteral = false;
+        /// The character stands on a preprocessor directive line.
+        bool isInPreprocessor = false;
+        /// Position of the character in the text given to the constructor.
+        std::size_t rawPosition = 0;
+        /// Position of the character in the stripped text.
+        std::size_t position = 0;
+        /// 1-based line number; a line break reports the number of the line that follows it.
+        std::size_t line = 1;
+    };
+
+    explicit CodeParser(const std::string& code);
+
+    const std::string& GetRawCode() const { return rawCode; }
+    const std::string& GetStrippedOfComments() const { return strippedOfComments; }
+
+    /// Raw position for a position inside the stripped text; a comment's blank maps to the
+    /// comment's first '/'.
+    std::size_t StrippedOfComments_To_Raw(std::size_t strippedPosition) const {
+        return strippedToRaw[strippedPosition];
+    }
+
+    /// Moves to the next character of the stripped text and reports it; false (and `data`
+    /// untouched) once the text is exhausted, and on every later call.
+    bool GetNextChar(IteratorData& data) const {
+        const std::size_t length = strippedOfComments.size();
+        const std::size_t next = position + 1; // npos + 1 wraps to the first character
+        if (next >= length) {
+            position = length;
+            return false;
+        }
+        position = next;
+        const char c = strippedOfComments[next];
+        const std::uint8_t flags = charFlags[next];
+        data.c = c;
+        data.isInLiteral = (flags & FLAG_LITERAL) != 0;
+        data.isInPreprocessor = (flags & FLAG_DIRECTIVE) != 0;
+        data.rawPosition = strippedToRaw[next];
+        data.position = next;
+        data.line += (c == '\n');
+        return true;
+    }
+
+    /// Moves forward until the iterator stands on `target`; false when the text ends first.
+    /// Throws std::runtime_error for a target behind the iterator.
+    bool AdvanceTo(std::size_t target, IteratorData& data) const;
+    /// `AdvanceTo` of the current position plus `n`, the start counting as position -1.
+    bool AdvanceBy(std::size_t n, IteratorData& data) const;
+    /// Puts the iterator back before the first character; the caller's data is not touched.
+    void ResetParsingIterator() const { position = npos; }
+
+    /// First occurrence in the stripped text at or after `start`, or npos.
+    std::size_t Find(const std::string& text, std::size_t start) const;
+    std::size_t Find(char ch, std::size_t start) const;
+    /// Position just after the first occurrence at or after `start`, or npos.
+    std::size_t Skip(const std::string& text, std::size_t start) const;
+    std::size_t Skip(char ch, std::size_t start) const;
+    /// Part of the stripped text; throws std::out_of_range for a start beyond its end.
+    std::string Substr(std::size_t start, std::size_t length) const;
+
+    /// Lines of the given text (one per line break, plus an unterminated last line), at least 1.
+    std::size_t GetNumLines() const { return numLines == 0 ? 1 : numLines; }
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::uint8_t FLAG_LITERAL = 1;
+    static constexpr std::uint8_t FLAG_DIRECTIVE = 2;
+
+    /// Computes the stripped text, its map and the per-character iterator reports in one pass,
+    /// so that stripping and iterating cannot disagree about where literals are.
+    void StripComments();
+
+    std::vector<std::size_t> strippedToRaw;
+    std::string rawCode;
+    std::string strippedOfComments;
+    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them.
+    std::vector<std::uint8_t> charFlags;
+    std::size_t numLines = 0;
+    /// Iteration state: the current stripped position, npos before the first character.
+    mutable std::size_t position = npos;
+};

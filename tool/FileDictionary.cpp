@@ -1,0 +1,142 @@
+#include "FileDictionary.h"
+
+#include "FileExtensions.h"
+#include "ProjectFileReader.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+std::vector<std::shared_ptr<File>> FileDictionary::files;
+std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
+std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
+std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
+std::unordered_map<std::string, std::shared_ptr<HeaderFile>> FileDictionary::lookup_headerFiles;
+std::unordered_map<std::string, std::shared_ptr<SourceFile>> FileDictionary::lookup_sourceFiles;
+
+std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verbose) {
+    const std::string keyText = path.ToString('/');
+    if (IsFileAlreadyLoaded(path)) {
+        throw std::runtime_error(AlreadyLoadedMessage(keyText));
+    }
+    if (verbose) {
+        std::cout << "[Module: FileDictionary] Reading file: " << keyText << std::endl;
+    }
+    const FILE_TYPE type = FileExtensions::GetFiletypeByExtension(path.GetExtension());
+    if (type == UNKNOWN) {
+        throw std::runtime_error(UnknownExtensionMessage(keyText, 1));
+    }
+
+    std::shared_ptr<File> file;
+    if (type == HEADER) {
+        const auto header = std::make_shared<HeaderFile>();
+        headerFiles.push_back(header);
+        lookup_headerFiles.emplace(keyText, header);
+        file = header;
+    } else if (type == SOURCE) {
+        const auto source = std::make_shared<SourceFile>();
+        sourceFiles.push_back(source);
+        lookup_sourceFiles.emplace(keyText, source);
+        file = source;
+    } else {
+        throw std::runtime_error(UnknownExtensionMessage(keyText, 2));
+    }
+    files.push_back(file);
+    lookup_files.emplace(keyText, file);
+
+    file->type = type;
+    file->path = path;
+    file->directory = path.Parent();
+
+    // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
+    // same path does not try again.
+    std::string bytes;
+    if (!ProjectFileReader::Read(keyText, bytes)) {
+        throw std::runtime_error(UnableToOpenMessage(keyText));
+    }
+    file->content = ToStoredText(std::move(bytes));
+    file->originalContent = file->content;
+    return file;
+}
+
+std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, const bool verbose) {
+    if (IsFileAlreadyLoaded(path)) {
+        return GetFile(path);
+    }
+    try {
+        return LoadFile(path, verbose);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(FailedToLoadMessage(path.ToString('/'), error.what()));
+    }
+}
+
+bool FileDictionary::IsFileAlreadyLoaded(const Path& path) {
+    return lookup_files.count(path.ToString('/')) != 0;
+}
+
+std::shared_ptr<File> FileDictionary::GetFile(const Path& path) {
+    const auto found = lookup_files.find(path.ToString('/'));
+    return found == lookup_files.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<HeaderFile> FileDictionary::GetHeaderFile(const Path& path) {
+    const auto found = lookup_headerFiles.find(path.ToString('/'));
+    return found == lookup_headerFiles.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<SourceFile> FileDictionary::GetSourceFile(const Path& path) {
+    const auto found = lookup_sourceFiles.find(path.ToString('/'));
+    return found == lookup_sourceFiles.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<File>>& FileDictionary::GetAllFiles() {
+    return files;
+}
+
+std::vector<std::shared_ptr<HeaderFile>>& FileDictionary::GetAllHeaderFiles() {
+    return headerFiles;
+}
+
+std::vector<std::shared_ptr<SourceFile>>& FileDictionary::GetAllSourceFiles() {
+    return sourceFiles;
+}
+
+void FileDictionary::Free() {
+    files.clear();
+    headerFiles.clear();
+    sourceFiles.clear();
+    lookup_files.clear();
+    lookup_headerFiles.clear();
+    lookup_sourceFiles.clear();
+}
+
+std::string FileDictionary::ToStoredText(std::string bytes) {
+    // Kept, the mark would land in the middle of the merged output and hide a directive on the
+    // first line from the include search.
+    static const std::string byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
+        bytes.erase(0, byteOrderMark.size());
+    }
+    if (!bytes.empty() && bytes.back() != '\n') {
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+std::string FileDictionary::AlreadyLoadedMessage(const std::string& keyText) {
+    return "Fail! File already loaded! Path: " + keyText;
+}
+
+std::string FileDictionary::UnknownExtensionMessage(const std::string& keyText,
+                                                    const int occasion) {
+    return "Fail! File extension unknown #" + std::to_string(occasion) + "! Path: " + keyText;
+}
+
+std::string FileDictionary::UnableToOpenMessage(const std::string& keyText) {
+    return "Fail! Unable to open ifilestream! Path: " + keyText;
+}
+
+std::string FileDictionary::FailedToLoadMessage(const std::string& keyText,
+                                                const std::string& reason) {
+    return "[Module: FileDictionary] Failed to load file: '" + keyText + "': " + reason;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "File.h"
+#include "Path.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+/// Every loaded project file, once, under its key text (`Path::ToString('/')`), in load order.
+class FileDictionary {
+public:
+    /// Registers, classifies and reads a file not loaded yet; throws std::runtime_error when it is
+    /// loaded already, its extension is unknown, or it cannot be opened or read. Never null.
+    static std::shared_ptr<File> LoadFile(const Path& path, bool verbose);
+
+    /// The file for this path, loaded first when needed; a load failure is rethrown as a
+    /// std::runtime_error that names the path.
+    static std::shared_ptr<File> EzLoad(const Path& path, bool verbose);
+
+    static bool IsFileAlreadyLoaded(const Path& path);
+
+    /// The loaded file with this key text, or null.
+    static std::shared_ptr<File> GetFile(const Path& path);
+    static std::shared_ptr<HeaderFile> GetHeaderFile(const Path& path);
+    static std::shared_ptr<SourceFile> GetSourceFile(const Path& path);
+
+    /// The dictionary's own lists in load order; stages rewrite the files they point to.
+    static std::vector<std::shared_ptr<File>>& GetAllFiles();
+    static std::vector<std::shared_ptr<HeaderFile>>& GetAllHeaderFiles();
+    static std::vector<std::shared_ptr<SourceFile>>& GetAllSourceFiles();
+
+    /// Empties every list and map; files still held elsewhere live on.
+    static void Free();
+
+private:
+    /// The text of a project file as stored: a leading UTF-8 byte-order mark dropped, and a line
+    /// end added to a last line that has none.
+    static std::string ToStoredText(std::string bytes);
+
+    static std::string AlreadyLoadedMessage(const std::string& keyText);
+    static std::string UnknownExtensionMessage(const std::string& keyText, int occasion);
+    static std::string UnableToOpenMessage(const std::string& keyText);
+    static std::string FailedToLoadMessage(const std::string& keyText, const std::string& reason);
+
+    static std::vector<std::shared_ptr<File>> files;
+    static std::vector<std::shared_ptr<HeaderFile>> headerFiles;
+    static std::vector<std::shared_ptr<SourceFile>> sourceFiles;
+    static std::unordered_map<std::string, std::shared_ptr<File>> lookup_files;
+    static std::unordered_map<std::string, std::shared_ptr<HeaderFile>> lookup_headerFiles;
+    static std::unordered_map<std::string, std::shared_ptr<SourceFile>> lookup_sourceFiles;
+};

@@ -1,0 +1,74 @@
+#include "FileLoader.h"
+
+#include "FileDictionary.h"
+#include "IncludeDirective.h"
+
+#include <iostream>
+#include <stdexcept>
+
+std::unordered_set<std::shared_ptr<File>> FileLoader::parsedFiles;
+
+void FileLoader::LoadFile(const Path& path, const bool verbose) {
+    struct Following {
+        std::shared_ptr<File> file;
+        std::size_t nextInclude;
+    };
+    std::vector<Following> stack;
+    std::unordered_set<const File*> beingFollowed;
+
+    const auto startFollowing = [&](const Path& target) {
+        const std::shared_ptr<File> file = FileDictionary::EzLoad(target, verbose);
+        if (parsedFiles.count(file) != 0 || beingFollowed.count(file.get()) != 0) {
+            return;
+        }
+        if (verbose) {
+            std::cout << "[Module: FileLoader] Looking for includes: " << target.ToString('/')
+                      << std::endl;
+        }
+        if (!file) {
+            throw std::runtime_error(NullFileMessage(target.ToString('/')));
+        }
+        ParseIncludes(file);
+        beingFollowed.insert(file.get());
+        stack.push_back({file, 0});
+    };
+
+    startFollowing(path);
+    while (!stack.empty()) {
+        Following& top = stack.back();
+        if (top.nextInclude < top.file->includes.size()) {
+            // Copied: following the include may grow the stack and move `top`.
+            const Path next = top.file->includes[top.nextInclude++].path;
+            startFollowing(next);
+            continue;
+        }
+        parsedFiles.insert(top.file);
+        beingFollowed.erase(top.file.get());
+        stack.pop_back();
+    }
+}
+
+void FileLoader::LoadFiles(const std::vector<Path>& paths, const bool verbose) {
+    for (const Path& path : paths) {
+        LoadFile(path, verbose);
+    }
+}
+
+void FileLoader::ParseIncludes(const std::shared_ptr<File>& file) {
+    file->includes.clear();
+    for (const IncludeDirective& directive : IncludeDirective::FindAll(file->content)) {
+        if (directive.quotedText.empty()) {
+            continue;
+        }
+        file->includes.push_back(
+            {directive.pathLine, file->directory + Path(directive.quotedText)});
+    }
+}
+
+void FileLoader::Free() {
+    parsedFiles.clear();
+}
+
+std::string FileLoader::NullFileMessage(const std::string& keyText) {
+    return "Failed to load file \"" + keyText + "\"";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "File.h"
+#include "Path.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+/// Loads files into the dictionary and follows their quoted includes, depth first: a file takes
+/// its place in load order before the files it includes. A file reached again while it is still
+/// being followed (an include cycle) is not followed again.
+class FileLoader {
+public:
+    /// Loads `path` if needed and follows its includes; load failures pass through as
+    /// std::runtime_error. Works without recursion, so include chains of any depth are fine.
+    static void LoadFile(const Path& path, bool verbose);
+
+    /// `LoadFile` for each path in order.
+    static void LoadFiles(const std::vector<Path>& paths, bool verbose);
+
+    /// Replaces the file's `includes` with the quoted includes of its `content`; loads nothing.
+    static void ParseIncludes(const std::shared_ptr<File>& file);
+
+    /// Forgets which files were followed (a clean slate for tests).
+    static void Free();
+
+private:
+    static std::string NullFileMessage(const std::string& keyText);
+
+    /// Files whose includes have all been followed.
+    static std::unordered_set<std::shared_ptr<File>> parsedFiles;
+};

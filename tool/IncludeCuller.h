@@ -1,0 +1,38 @@
+#pragma once
+
+#include "File.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+/// Removes the project's own quoted includes (see IncludeDirective) from the working texts, every
+/// physical line of each, so that the merged output holds the included texts instead.
+class IncludeCuller {
+public:
+    /// `ParseFile` for each file, in order.
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
+
+    /// Finds the file's quoted include lines and removes them from its `content`.
+    static void ParseFile(std::shared_ptr<File>& file, bool verbose);
+
+    /// Records which lines of the file's `content` are to go.
+    static void FindLinesToCull(const std::shared_ptr<File>& file);
+
+    /// Rewrites `content` without the recorded lines; every kept line ends with a line break.
+    static void RemoveFoundLines(std::shared_ptr<File>& file);
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    /// One line to cull, in ascending line order. A block comment that crosses the line's start
+    /// or end keeps its part: the text before `keepUntil` and from `keepFrom` (positions in
+    /// `content`) stays, with the line break; without either the whole line goes.
+    struct LineCut {
+        std::size_t line;
+        std::size_t keepUntil;
+        std::size_t keepFrom;
+    };
+
+    static std::vector<LineCut> linesToSkip;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CodeParser;
+
+/// A quoted include of a text: a preprocessor directive whose name (the first word after '#' and
+/// any blanks or tabs) is exactly `include`, and whose next character after the name, past blanks,
+/// tabs and backslash-continued line breaks, is a double quote. The one definition that include
+/// discovery and include culling share.
+struct IncludeDirective {
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    /// The text between the opening quote and the next double quote or the end of the literal,
+    /// taken as written; may be empty.
+    std::string quotedText;
+    /// 1-based line of the opening quote.
+    std::size_t pathLine = 0;
+    /// 1-based lines of the directive's '#' and of its last physical line.
+    std::size_t firstLine = 0;
+    std::size_t lastLine = 0;
+    /// Position in the given text where a block comment begins that starts on the directive's
+    /// last line and continues past it; npos when there is none.
+    std::size_t trailingCommentStart = npos;
+    /// Position in the given text of the directive's '#' when a block comment from an earlier line
+    /// runs into the directive's first line; npos when there is none.
+    std::size_t hashAfterOpenComment = npos;
+
+    /// Position of the opening quote when `directiveText` (a directive from its '#', comments
+    /// blanked, continued lines included) is a quoted include; npos otherwise.
+    static std::size_t FindOpeningQuote(const std::string& directiveText);
+
+    /// Every quoted include of `code`, in text order; comments and literals are seen through the
+    /// comment-aware parser, so includes inside them do not count. One pass over the text.
+    static std::vector<IncludeDirective> FindAll(const std::string& code);
+
+private:
+    /// What the parser reported for one character of a directive.
+    struct DirectiveChar {
+        std::size_t line;
+        bool isInLiteral;
+    };
+
+    static bool IsNameChar(char c);
+
+    /// Appends the directive `text` to `found` when it is a quoted include; `firstPosition` and
+    /// `lastPosition` are the stripped positions of its first and last characters.
+    static void Examine(const CodeParser& parser, const std::string& text,
+                        const std::vector<DirectiveChar>& chars, std::size_t firstPosition,
+                        std::size_t lastPosition, std::vector<IncludeDirective>& found);
+
+    /// Whether the stripped line break at `lineBreak` lies inside a block comment: the stripped
+    /// character after it is that comment's blank, mapped back to before the line break.
+    static bool IsInsideComment(const CodeParser& parser, std::size_t lineBreak);
+};

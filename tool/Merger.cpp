@@ -1,0 +1,98 @@
+#include "Merger.h"
+
+#include "FileDictionary.h"
+
+#include <cstddef>
+#include <functional>
+#include <iostream>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+std::string Merger::MergeHeaderFile(const bool sourcemap) {
+    const std::vector<std::shared_ptr<HeaderFile>>& headers = FileDictionary::GetAllHeaderFiles();
+    const std::size_t count = headers.size();
+
+    std::unordered_map<std::string, std::size_t> indexByKey;
+    for (std::size_t i = 0; i < count; ++i) {
+        indexByKey.emplace(headers[i]->path.ToString('/'), i);
+    }
+    // Every include statement counts until its target is merged; targets that are not headers
+    // never are.
+    std::vector<std::size_t> pendingIncludes(count, 0);
+    std::vector<std::vector<std::size_t>> includers(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const File::IncludeStatement& include : headers[i]->includes) {
+            ++pendingIncludes[i];
+            const auto target = indexByKey.find(include.path.ToString('/'));
+            if (target != indexByKey.end()) {
+                includers[target->second].push_back(i);
+            }
+        }
+    }
+
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (pendingIncludes[i] == 0) {
+            ready.push(i);
+        }
+    }
+
+    std::string merged = "#pragma once\n";
+    std::vector<bool> emitted(count, false);
+    std::size_t firstRemaining = 0;
+    for (std::size_t done = 0; done < count; ++done) {
+        std::size_t next;
+        if (!ready.empty()) {
+            next = ready.top();
+            ready.pop();
+        } else {
+            while (emitted[firstRemaining]) {
+                ++firstRemaining;
+            }
+            next = firstRemaining;
+            for (const File::IncludeStatement& include : headers[next]->includes) {
+                const auto target = indexByKey.find(include.path.ToString('/'));
+                if (target == indexByKey.end() || !emitted[target->second]) {
+                    std::cerr << IncludeBeforeMergeWarning(headers[next]->path.ToString('/'),
+                                                           include.path.ToString('/'))
+                              << std::endl;
+                    break;
+                }
+            }
+        }
+        emitted[next] = true;
+        if (sourcemap) {
+            merged += SourceMapComment(headers[next]->path);
+        }
+        merged += headers[next]->content;
+        for (const std::size_t includer : includers[next]) {
+            if (--pendingIncludes[includer] == 0 && !emitted[includer]) {
+                ready.push(includer);
+            }
+        }
+    }
+    return merged;
+}
+
+std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath) {
+    std::string merged = "#include \"" + headerPath.GetLocalFilename() + "\"\n";
+    for (const std::shared_ptr<SourceFile>& source : FileDictionary::GetAllSourceFiles()) {
+        if (sourcemap) {
+            merged += SourceMapComment(source->path);
+        }
+        merged += source->content;
+        merged += '\n';
+    }
+    return merged;
+}
+
+std::string Merger::SourceMapComment(const Path& path) {
+    return "\n/*** " + path.ToString('/') + " ***/\n\n";
+}
+
+std::string Merger::IncludeBeforeMergeWarning(const std::string& headerKey,
+                                              const std::string& includeKey) {
+    return "[Module: Main] [Warning]: Merging header '" + headerKey + "' before its include '" +
+           includeKey + "' (include cycle or included non-header file).";
+}

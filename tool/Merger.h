@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Path.h"
+
+#include <string>
+
+/// Builds the merged header and source texts from the dictionary's working texts.
+class Merger {
+public:
+    /// "#pragma once", then every loaded header after the headers it includes; among headers ready
+    /// at once, the first loaded goes first. A header that can never be ready (an include cycle,
+    /// or an included non-header) is merged anyway, with a warning on standard error.
+    static std::string MergeHeaderFile(bool sourcemap);
+
+    /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
+    static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
+
+private:
+    /// The comment naming a file's key text before its text, when source maps are on.
+    static std::string SourceMapComment(const Path& path);
+
+    static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
+                                                 const std::string& includeKey);
+};

@@ -1,0 +1,122 @@
+#include "Path.h"
+
+#include "StringTools.h"
+
+#include <utility>
+
+Path::Path(const char* text) : Path(std::string(text)) {}
+
+Path::Path(const std::string& text) {
+    ParseSegments(text);
+}
+
+Path& Path::operator=(const Path& other) {
+    segments = other.segments;
+    CollapseSelf();
+    return *this;
+}
+
+Path& Path::operator=(Path&& other) noexcept {
+    segments = std::move(other.segments);
+    CollapseSelf();
+    return *this;
+}
+
+void Path::ParseSegments(const std::string& text) {
+    segments.clear();
+    AppendSegments(text);
+}
+
+void Path::AppendSegments(const std::string& text) {
+    for (std::string& piece : StringTools::Split(text, '/')) {
+        if (!piece.empty()) {
+            segments.push_back(std::move(piece));
+        }
+    }
+    CollapseSelf();
+}
+
+Path& Path::operator+=(const Path& other) {
+    segments.insert(segments.end(), other.segments.begin(), other.segments.end());
+    return *this;
+}
+
+Path Path::operator+(const Path& other) const {
+    Path sum(*this);
+    sum += other;
+    return sum;
+}
+
+std::vector<std::string> Path::CollapseSegments() const {
+    std::vector<std::string> collapsed;
+    for (const std::string& segment : segments) {
+        if (segment == ".") {
+            continue;
+        }
+        if (segment == ".." && !collapsed.empty() && collapsed.back() != "..") {
+            collapsed.pop_back();
+            continue;
+        }
+        collapsed.push_back(segment);
+    }
+    return collapsed;
+}
+
+void Path::CollapseSelf() {
+    segments = CollapseSegments();
+}
+
+bool Path::operator==(const Path& other) const {
+    if (segments.empty() && other.segments.empty()) {
+        return true;
+    }
+    return CollapseSegments() == other.CollapseSegments();
+}
+
+bool Path::operator!=(const Path& other) const {
+    return !(*this == other);
+}
+
+std::string Path::GetExtension() const {
+    if (segments.empty()) {
+        return "";
+    }
+    const std::string& last = segments.back();
+    const std::size_t dot = last.rfind('.');
+    if (dot == std::string::npos) {
+        return "";
+    }
+    return last.substr(dot + 1);
+}
+
+std::string Path::GetLocalFilename() const {
+    if (segments.empty()) {
+        return ".";
+    }
+    return segments.back();
+}
+
+Path Path::Parent() const {
+    return *this + Path("..");
+}
+
+std::string Path::ToString(const char separator) const {
+    const std::vector<std::string> collapsed = CollapseSegments();
+    if (collapsed.empty()) {
+        return ".";
+    }
+    std::string text = ".";
+    for (const std::string& segment : collapsed) {
+        text += separator;
+        text += segment;
+    }
+    return text;
+}
+
+Path::operator std::string() const {
+    return ToString('/');
+}
+
+std::ostream& operator<<(std::ostream& stream, const Path& path) {
+    return stream << path.ToString('/');
+}
