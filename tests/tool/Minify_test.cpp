@@ -1,0 +1,268 @@
+#include "Minify.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Stage = std::function<std::string(const std::string&)>;
+using Cases = std::vector<std::pair<std::string, std::string>>;
+
+void ExpectStage(const Stage& stage, const Cases& cases) {
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        EXPECT_EQ(stage(cases[row].first), cases[row].second)
+            << "row " << row << ": " << cases[row].first;
+    }
+}
+
+std::string Minified(const std::string& code) {
+    return Minify::ParseString(code, false);
+}
+
+/// Captures what a call writes to standard output.
+std::string CapturedOutput(const std::function<void()>& action) {
+    std::ostringstream captured;
+    std::streambuf* const previous = std::cout.rdbuf(captured.rdbuf());
+    action();
+    std::cout.rdbuf(previous);
+    return captured.str();
+}
+
+const char* const kStageLogLines = "[Module: Minifier] Stripping carriage returns...\n"
+                                   "[Module: Minifier] Stripping blank lines...\n"
+                                   "[Module: Minifier] Stripping linebreaks...\n"
+                                   "[Module: Minifier] Converting tabs to spaces...\n"
+                                   "[Module: Minifier] Stripping packed spaces...\n"
+                                   "[Module: Minifier] Stripping unnecessary spaces...\n";
+
+} // namespace
+
+TEST(Minify, StripCarriageReturnDropsEveryCarriageReturnAndTheComments) {
+    ExpectStage(Minify::StripCarriageReturn, {
+                                                 {"", ""},
+                                                 {"a\r\nb\r\n", "a\nb\n"},
+                                                 {"s = \"x\ry\";", "s = \"xy\";"},
+                                                 {"a // c\r\nb", "a  \nb"},
+                                                 {"R\"(a\r\nb)\"", "R\"(a\nb)\""},
+                                             });
+}
+
+TEST(Minify, StripBlankLinesKeepsRawStringLinesAndTheLineAfterABackslash) {
+    ExpectStage(Minify::StripBlankLines, {
+                                             {"", ""},
+                                             {"a\n\nb\n", "a\nb"},
+                                             {"\n\nx", "\nx"},
+                                             {"a\n  \t\n", "a"},
+                                             {"a\n// c\nb", "a\nb"},
+                                             {"#define A \\\n\nint x;", "#define A \\\n\nint x;"},
+                                             {"s = R\"(a\n\n  \n)\";\n\n", "s = R\"(a\n\n  \n)\";"},
+                                         });
+}
+
+TEST(Minify, StripLinebreaksJoinsCodeLinesAndKeepsDirectiveLines) {
+    ExpectStage(Minify::StripLinebreaks, {
+                                             {"", ""},
+                                             {"int\nx;", "int x;"},
+                                             {"#include <a>\n#include <b>\nint x;\nint y;",
+                                              "#include <a>\n#include <b>\nint x; int y;"},
+                                             {"a;\n#define A 1\nb;", "a; \n#define A 1\nb;"},
+                                             {"\n#x", " \n#x"},
+                                             {"#define A 1 \\\n + 2\nx", "#define A 1 \\\n + 2\nx"},
+                                             {"1 + \\\n 2", "1 +  2"},
+                                             {"\"ab\\\ncd\"", "\"abcd\""},
+                                             {"s = R\"(a\nb)\";\nx", "s = R\"(a\nb)\"; x"},
+                                         });
+}
+
+TEST(Minify, TabsToSpacesLeavesTabsInLiterals) {
+    ExpectStage(Minify::TabsToSpaces, {
+                                          {"\tint\tx = \"\t\";", " int x = \"\t\";"},
+                                          {"c = '\t';\t", "c = '\t'; "},
+                                          {"R\"(\t)\"\t", "R\"(\t)\" "},
+                                      });
+}
+
+TEST(Minify, RemovePackedSpacesShrinksRunsOutsideLiterals) {
+    ExpectStage(Minify::RemovePackedSpaces, {
+                                                {"", ""},
+                                                {"   ", ""},
+                                                {"  a   b  \"  x\"", "a b \"  x\""},
+                                                {"R\"(a   b)\"  c", "R\"(a   b)\" c"},
+                                            });
+}
+
+TEST(Minify, RemoveUnnecessarySpacesKeepsOnlyBlanksThatSeparateTokens) {
+    ExpectStage(Minify::RemoveUnnecessarySpaces,
+                {
+                    {"x = a + b;", "x=a+b;"},
+                    {"return x;", "return x;"},
+                    {"s = \"a  b\";", "s=\"a  b\";"},
+                    {"c = ' ';", "c=' ';"},
+                    {"s = \"a\" \"b\";", "s=\"a\" \"b\";"},
+                    {"#include <vector>", "#include<vector>"},
+                    {"a ", "a"},
+                    // Blanks whose neighbours would fuse into another token stay.
+                    {"a - -b", "a- -b"},
+                    {"a + +b", "a+ +b"},
+                    {"a / *p", "a/ *p"},
+                    {"a & &b", "a& &b"},
+                    {"x < ::y", "x< ::y"},
+                    {"p . *m", "p. *m"},
+                    {"a : :b", "a: :b"},
+                    {"a - >b", "a- >b"},
+                    // A sign after a number ending in an exponent letter would join the number.
+                    {"0xe + 1", "0xe +1"},
+                    {"0x1'Fe - 1", "0x1'Fe -1"},
+                    {".5e + 1", ".5e +1"},
+                    {"0x1p + 1", "0x1p +1"},
+                    {"e + 1", "e+1"},
+                    {"x.e + 1", "x.e+1"},
+                    {"1'000 + 2", "1'000+2"},
+                    // The blank between a macro name and '(' decides between object and function.
+                    {"#define F (x)", "#define F (x)"},
+                    {"# define F (x)", "# define F (x)"},
+                    {"#define F(x) (x)", "#define F(x)(x)"},
+                    {"#undef F (x)", "#undef F(x)"},
+                    {"f (x)", "f(x)"},
+                });
+}
+
+TEST(Minify, SymbolBreakingCharactersAreExactlyTheTwentySeven) {
+    const std::string breaking = " \t\n.-><+*&,!:(){}[]/^|~%;=?";
+    int count = 0;
+    for (int c = 0; c < 256; ++c) {
+        const bool expected = breaking.find(static_cast<char>(c)) != std::string::npos && c != 0;
+        EXPECT_EQ(Minify::IsCharSymbolBreaking(static_cast<char>(c)), expected) << "char " << c;
+        count += Minify::IsCharSymbolBreaking(static_cast<char>(c)) ? 1 : 0;
+    }
+    EXPECT_EQ(count, 27);
+}
+
+TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
+    ExpectStage(Minified,
+                {
+                    {"", ""},
+                    {"// only\n\n/* comments */\n  \n", ""},
+                    {"#include <vector>\n// comment\nint main()\n{\n\treturn  0; /* x */\n}\n",
+                     "#include<vector>\nint main(){return 0;}"},
+                    {"x = a + b;\n", "x=a+b;"},
+                    {"int\nx;\n", "int x;"},
+                    {"y = a - -b;\n", "y=a- -b;"},
+                    {"y = a / *p;\n", "y=a/ *p;"},
+                    {"f(0xe + 1);\n", "f(0xe +1);"},
+                    {"#define F (x)\n", "#define F (x)"},
+                    {"x = 1 + \\\n 2;\n", "x=1+2;"},
+                    {"s = \"ab\\\ncd\";\n", "s=\"abcd\";"},
+                    {"#define A \\\n\nint x;\n", "#define A \\\n\nint x;"},
+                    {"#include <a>\n#include <b>\n", "#include<a>\n#include<b>"},
+                    {"int a;\n#define X\nint b;\n", "int a;\n#define X\nint b;"},
+                    {"s = \"\t\r\";\r\n", "s=\"\t\";"},
+                    {"s = R\"(a  \n\n\tb // c)\";\n", "s=R\"(a  \n\n\tb // c)\";"},
+                    {"s = R\"(a\r\nb)\";\r\n", "s=R\"(a\nb)\";"},
+                    {"n = 1'000; // c\nm = 2;\n", "n=1'000;m=2;"},
+                    {"if (c == '\"') x = \"a//b\"; // c\n", "if(c=='\"')x=\"a//b\";"},
+                });
+}
+
+TEST(Minify, ParseStringLogsEachStageWhenVerbose) {
+    EXPECT_EQ(CapturedOutput([] { Minify::ParseString("int x;", true); }), kStageLogLines);
+    EXPECT_EQ(CapturedOutput([] { Minify::ParseString("int x;", false); }), "");
+}
+
+TEST(Minify, ParseFilesMinifiesEachFileInPlace) {
+    std::vector<std::shared_ptr<File>> files = {std::make_shared<File>(), std::make_shared<File>()};
+    files[0]->path = Path("src/../a.cpp");
+    files[0]->content = "int  a = 1 ;\n";
+    files[0]->originalContent = files[0]->content;
+    files[1]->path = Path("b.h");
+    files[1]->content = "int b;\n\n";
+    const std::string log = CapturedOutput([&files] { Minify::ParseFiles(files, true); });
+    EXPECT_EQ(files[0]->content, "int a=1;");
+    EXPECT_EQ(files[0]->originalContent, "int  a = 1 ;\n");
+    EXPECT_EQ(files[1]->content, "int b;");
+    EXPECT_EQ(log, std::string("[Module: Minifier] Minifying file: ./a.cpp\n") + kStageLogLines +
+                       "[Module: Minifier] Minifying file: ./b.h\n" + kStageLogLines);
+}
+
+namespace {
+
+std::string MinifyCasesDirectory() {
+    const std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/') + 1) + "minify_cases/";
+}
+
+std::string ReadText(const std::string& name) {
+    std::ifstream stream(name, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::string& name, const std::string& text) {
+    std::ofstream stream(name, std::ios::binary);
+    stream << text;
+}
+
+/// Compiles `code` as a program and returns what it prints; fails the test on a compile error.
+std::string CompileAndRun(const std::string& directory, const std::string& name,
+                          const std::string& code) {
+    const std::string source = directory + "/" + name + ".cpp";
+    const std::string program = directory + "/" + name;
+    const std::string output = directory + "/" + name + ".out";
+    WriteText(source, code);
+    const std::string compile =
+        "c++ -std=c++17 -w -o '" + program + "' '" + source + "' 2>'" + program + ".err'";
+    if (std::system(compile.c_str()) != 0) {
+        ADD_FAILURE() << name << " does not compile:\n" << ReadText(program + ".err") << code;
+        return "";
+    }
+    const std::string run = "'" + program + "' >'" + output + "'";
+    EXPECT_EQ(std::system(run.c_str()), 0) << name;
+    return ReadText(output);
+}
+
+std::string WithCarriageReturns(const std::string& text) {
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
+} // namespace
+
+TEST(Minify, MinifiedProgramsCompileAndBehaveTheSame) {
+    if (std::system("c++ --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no C++ compiler on this machine";
+    }
+    char directoryTemplate[] = "/tmp/unifold-minify-XXXXXX";
+    const char* const directory = mkdtemp(directoryTemplate);
+    ASSERT_NE(directory, nullptr);
+    for (const std::string name : {"literals", "macros", "operators"}) {
+        const std::string original = ReadText(MinifyCasesDirectory() + name + ".cpp");
+        ASSERT_FALSE(original.empty()) << name;
+        const std::string minified = Minified(original);
+        EXPECT_LT(minified.size(), original.size()) << name;
+        const std::string expected = CompileAndRun(directory, name + "-original", original);
+        EXPECT_FALSE(expected.empty()) << name;
+        EXPECT_EQ(CompileAndRun(directory, name + "-minified", minified), expected) << name;
+        EXPECT_EQ(CompileAndRun(directory, name + "-crlf-minified",
+                                Minified(WithCarriageReturns(original))),
+                  expected)
+            << name;
+    }
+    std::system(("rm -rf '" + std::string(directory) + "'").c_str());
+}

@@ -1,0 +1,71 @@
+#include "CommentStripper.h"
+
+#include "CodeParser.h"
+
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// Calls `visit(begin, end)` for every line of `text` (a final line break starts no further line).
+template <typename Visit>
+void CommentStripperForEachLine(const std::string& text, Visit visit) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t lineBreak = text.find('\n', begin);
+        const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
+        visit(begin, end);
+        begin = end + 1;
+    }
+}
+
+bool CommentStripperIsBlank(const std::string& text, const std::size_t begin,
+                            const std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {
+    for (const std::shared_ptr<File>& file : files) {
+        ParseFile(file, verbose);
+    }
+}
+
+void CommentStripper::ParseFile(const std::shared_ptr<File>& file, const bool verbose) {
+    if (verbose) {
+        std::cout << "[Module: CommentStripper] Stripping comments from file: "
+                  << file->path.ToString('/') << std::endl;
+    }
+    const std::string& content = file->content;
+    // Index i holds whether line i + 1 was blank before stripping.
+    std::vector<bool> linesToKeep;
+    CommentStripperForEachLine(content, [&](const std::size_t begin, const std::size_t end) {
+        linesToKeep.push_back(CommentStripperIsBlank(content, begin, end));
+    });
+
+    // The stripped text has the same line breaks, so its line numbers match; only a comment left
+    // open at the end adds a last line, a blank one.
+    const CodeParser parser(content);
+    const std::string& stripped = parser.GetStrippedOfComments();
+    std::string result;
+    result.reserve(stripped.size() + 1);
+    std::size_t line = 0;
+    CommentStripperForEachLine(stripped, [&](const std::size_t begin, const std::size_t end) {
+        const bool wasBlank = line < linesToKeep.size() && linesToKeep[line];
+        if (wasBlank || !CommentStripperIsBlank(stripped, begin, end)) {
+            result.append(stripped, begin, end - begin);
+            result.push_back('\n');
+        }
+        ++line;
+    });
+    file->content = std::move(result);
+}

@@ -1,0 +1,312 @@
+#include "Minify.h"
+
+#include "CodeParser.h"
+
+#include <array>
+#include <iostream>
+
+namespace {
+
+constexpr std::array<bool, 256> MinifyBuildSymbolBreakingChars() {
+    std::array<bool, 256> table{};
+    const char chars[] = " \t\n.-><+*&,!:(){}[]/^|~%;=?";
+    for (const char c : chars) {
+        if (c != '\0') {
+            table[static_cast<unsigned char>(c)] = true;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<bool, 256> minifySymbolBreakingChars = MinifyBuildSymbolBreakingChars();
+
+bool MinifyIsDigit(const char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool MinifyIsIdentifierChar(const char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_';
+}
+
+void MinifyLog(const bool verbose, const char* text) {
+    if (verbose) {
+        std::cout << "[Module: Minifier] " << text << std::endl;
+    }
+}
+
+} // namespace
+
+bool Minify::IsCharSymbolBreaking(const char c) {
+    return minifySymbolBreakingChars[static_cast<unsigned char>(c)];
+}
+
+std::string Minify::ParseString(std::string code, const bool verbose) {
+    MinifyLog(verbose, "Stripping carriage returns...");
+    code = StripCarriageReturn(code);
+    MinifyLog(verbose, "Stripping blank lines...");
+    code = StripBlankLines(code);
+    MinifyLog(verbose, "Stripping linebreaks...");
+    code = StripLinebreaks(code);
+    MinifyLog(verbose, "Converting tabs to spaces...");
+    code = TabsToSpaces(code);
+    MinifyLog(verbose, "Stripping packed spaces...");
+    code = RemovePackedSpaces(code);
+    MinifyLog(verbose, "Stripping unnecessary spaces...");
+    return RemoveUnnecessarySpaces(code);
+}
+
+void Minify::ParseFile(const std::shared_ptr<File>& file, const bool verbose) {
+    if (verbose) {
+        std::cout << "[Module: Minifier] Minifying file: " << file->path.ToString('/') << std::endl;
+    }
+    file->content = ParseString(file->content, verbose);
+}
+
+void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {
+    for (const std::shared_ptr<File>& file : files) {
+        ParseFile(file, verbose);
+    }
+}
+
+std::string Minify::StripCarriageReturn(const std::string& code) {
+    const CodeParser parser(code);
+    std::string out;
+    out.reserve(parser.GetStrippedOfComments().size());
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        if (data.c != '\r') {
+            out.push_back(data.c);
+        }
+    }
+    return out;
+}
+
+std::string Minify::StripBlankLines(const std::string& code) {
+    const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
+    std::string out;
+    out.reserve(input.size());
+    // The pending line starts at the line break in front of it, which travels with it.
+    std::size_t lineBegin = 0;
+    bool isBlank = true;
+    bool mustKeep = false;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        const char c = data.c;
+        if (c == '\n') {
+            if (!isBlank || mustKeep) {
+                out.append(input, lineBegin, data.position - lineBegin);
+            }
+            lineBegin = data.position;
+            isBlank = true;
+            // A line inside a raw string is text; a blank line after a backslash is the end of a
+            // continued line, and dropping it would pull the next line in.
+            mustKeep = data.isInLiteral || (data.position > 0 && input[data.position - 1] == '\\');
+        } else if (c != ' ' && c != '\t') {
+            isBlank = false;
+        }
+    }
+    if (!isBlank || mustKeep) {
+        out.append(input, lineBegin, std::string::npos);
+    }
+    return out;
+}
+
+std::string Minify::StripLinebreaks(const std::string& code) {
+    const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
+    std::string out;
+    out.reserve(input.size());
+    bool previousInDirective = false;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        const char c = data.c;
+        if (data.isInPreprocessor && !previousInDirective && (out.empty() || out.back() != '\n') &&
+            data.line > 1) {
+            out.push_back('\n');
+        }
+        if (c != '\n' || previousInDirective || data.isInLiteral) {
+            out.push_back(c);
+        } else if (data.position > 0 && input[data.position - 1] == '\\') {
+            // A splice joins the two lines as the compiler does: the backslash goes as well.
+            out.pop_back();
+        } else {
+            // The blank keeps the tokens on both sides apart; later stages drop it where it
+            // separates nothing.
+            out.push_back(' ');
+        }
+        previousInDirective = data.isInPreprocessor;
+    }
+    return out;
+}
+
+std::string Minify::TabsToSpaces(const std::string& code) {
+    const CodeParser parser(code);
+    std::string out;
+    out.reserve(parser.GetStrippedOfComments().size());
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        out.push_back(data.c == '\t' && !data.isInLiteral ? ' ' : data.c);
+    }
+    return out;
+}
+
+std::string Minify::RemovePackedSpaces(const std::string& code) {
+    const CodeParser parser(code);
+    std::string out;
+    out.reserve(parser.GetStrippedOfComments().size());
+    bool previousIsBlank = true;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        const bool isBlank = data.c == ' ';
+        if (!(isBlank && !data.isInLiteral && previousIsBlank)) {
+            out.push_back(data.c);
+        }
+        previousIsBlank = isBlank;
+    }
+    return out;
+}
+
+std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
+    const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
+    std::string out;
+    out.reserve(input.size());
+    bool previousBreaking = true;
+    bool previousInDirective = false;
+    std::size_t macroNameEnd = std::string::npos;
+    bool isAfterMacroName = false;
+    // Start in `out` of the identifier or number written last, npos after any other character.
+    std::size_t tokenStart = std::string::npos;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        const char c = data.c;
+        const std::size_t i = data.position;
+        if (c == '#' && data.isInPreprocessor && !previousInDirective) {
+            macroNameEnd = MacroNameEnd(input, i);
+        }
+        previousInDirective = data.isInPreprocessor;
+        const bool isBlank = c == ' ' && !data.isInLiteral;
+        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        const bool previous = previousBreaking;
+        previousBreaking = IsCharSymbolBreaking(c);
+        if (isBlank) {
+            const bool isLast = i + 1 >= input.size();
+            const char next = isLast ? '\0' : input[i + 1];
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
+            const bool mustKeep =
+                !isLast &&
+                ((!out.empty() && WouldFuse(out.back(), next)) ||
+                 ((next == '+' || next == '-') && EndsInExponentOfNumber(out, tokenStart)) ||
+                 (isAfterMacroName && next == '('));
+            if (droppable && !mustKeep) {
+                continue;
+            }
+        }
+        out.push_back(c);
+        const bool continuesToken =
+            MinifyIsIdentifierChar(c) || c == '.' || (c == '\'' && !data.isInLiteral);
+        if (!continuesToken) {
+            tokenStart = std::string::npos;
+        } else if (tokenStart == std::string::npos) {
+            tokenStart = out.size() - 1;
+        }
+    }
+    return out;
+}
+
+bool Minify::WouldFuse(const char left, const char right) {
+    const char* followers = "";
+    switch (left) {
+    case '+':
+        followers = "+=";
+        break;
+    case '-':
+        followers = "-=>";
+        break;
+    case '*':
+        followers = "=";
+        break;
+    case '/':
+        followers = "=/*";
+        break;
+    case '%':
+        followers = "=>:";
+        break;
+    case '^':
+        followers = "=";
+        break;
+    case '&':
+        followers = "&=";
+        break;
+    case '|':
+        followers = "|=";
+        break;
+    case '=':
+        followers = "=";
+        break;
+    case '!':
+        followers = "=";
+        break;
+    case '<':
+        followers = "=<:%";
+        break;
+    case '>':
+        followers = "=>";
+        break;
+    case ':':
+        followers = ":>";
+        break;
+    case '.':
+        followers = ".*";
+        break;
+    case '#':
+        followers = "#";
+        break;
+    default:
+        return false;
+    }
+    for (const char* f = followers; *f != '\0'; ++f) {
+        if (*f == right) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Minify::EndsInExponentOfNumber(const std::string& text, const std::size_t tokenStart) {
+    if (tokenStart == std::string::npos || text.empty()) {
+        return false;
+    }
+    const char last = text.back();
+    if (last != 'e' && last != 'E' && last != 'p' && last != 'P') {
+        return false;
+    }
+    return MinifyIsDigit(text[tokenStart]) ||
+           (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
+            MinifyIsDigit(text[tokenStart + 1]));
+}
+
+std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {
+    const auto skipBlanks = [&text](std::size_t at) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+            ++at;
+        }
+        return at;
+    };
+    std::size_t at = skipBlanks(hash + 1);
+    if (text.compare(at, 6, "define") != 0) {
+        return std::string::npos;
+    }
+    const std::size_t afterWord = at + 6;
+    at = skipBlanks(afterWord);
+    if (at == afterWord) {
+        return std::string::npos;
+    }
+    const std::size_t nameBegin = at;
+    while (at < text.size() && MinifyIsIdentifierChar(text[at])) {
+        ++at;
+    }
+    return at == nameBegin ? std::string::npos : at;
+}

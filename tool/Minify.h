@@ -1,0 +1,49 @@
+#pragma once
+
+#include "File.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Shrinks C++ text without changing its tokens: six character-level stages, each reading its
+/// input through its own CodeParser (so comments are gone from the first stage on).
+class Minify {
+public:
+    /// Runs the six stages in order; with `verbose`, each stage's log line goes first.
+    static std::string ParseString(std::string code, bool verbose);
+
+    /// Replaces the file's working text by its minified form.
+    static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
+
+    /// Drops every carriage return, literals included.
+    static std::string StripCarriageReturn(const std::string& code);
+    /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
+    /// one that ends in a backslash; each kept line break travels in front of the line after it.
+    static std::string StripBlankLines(const std::string& code);
+    /// Joins lines: a line break outside directives becomes a blank (a backslash-continued one
+    /// vanishes with its backslash); directives keep their lines, and raw strings their breaks.
+    static std::string StripLinebreaks(const std::string& code);
+    /// Turns every tab outside literals into a blank.
+    static std::string TabsToSpaces(const std::string& code);
+    /// Shrinks runs of blanks outside literals to one and drops blanks at the start.
+    static std::string RemovePackedSpaces(const std::string& code);
+    /// Drops blanks outside literals next to a symbol-breaking character, unless the neighbours
+    /// would fuse into another token or the blank separates a macro name from its body's '('.
+    static std::string RemoveUnnecessarySpaces(const std::string& code);
+
+    /// Whether `c` is one of the 27 characters that end an identifier or keyword: blank, tab,
+    /// line feed and `.-><+*&,!:(){}[]/^|~%;=?`.
+    static bool IsCharSymbolBreaking(char c);
+
+private:
+    /// Whether `left` followed directly by `right` would read as a different token pair.
+    static bool WouldFuse(char left, char right);
+    /// Whether `text` ends in a number whose last character is an exponent letter, so that a
+    /// following sign would join it.
+    static bool EndsInExponentOfNumber(const std::string& text, std::size_t tokenStart);
+    /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
+    static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
+};
