@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Shape.h"
+
+class Square : public Shape {
+public:
+    explicit Square(double side);
+    std::string Name() const override;
+    double Area() const override;
+
+private:
+    double side;
+};

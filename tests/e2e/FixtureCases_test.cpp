@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProcessRunner.h"
+
+namespace fs = std::filesystem;
+
+// One folder per behaviour under the cases directory:
+//   args          the argument words after the program name, one per line
+//   tree/         the input tree the run starts in (optional)
+//   status        the exit status as a shell sees it
+//   stdout        expected standard output, byte for byte (absent: empty)
+//   stdout.blocks instead of stdout: the same bytes with blank-line-separated blocks in any order,
+//                 for the help text whose entry order the argument library leaves open
+//   stderr        expected standard error (absent: empty)
+//   files/        every file the run must write, with its exact bytes; any other new or changed
+//                 file fails the case
+namespace {
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(UNIFOLD_CASES_DIR)) {
+        if (entry.is_directory()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const std::string::size_type end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> SortedBlocks(const std::string& text) {
+    std::vector<std::string> blocks;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type end = text.find("\n\n", start);
+        if (end == std::string::npos) {
+            blocks.push_back(text.substr(start));
+            break;
+        }
+        blocks.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    std::sort(blocks.begin(), blocks.end());
+    return blocks;
+}
+
+// Regular files below root by their '/'-separated relative names; symlinks are not followed.
+std::map<std::string, std::string> RegularFiles(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(root)) {
+        return files;
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+class FixtureCase : public testing::TestWithParam<std::string> {};
+
+TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
+    const fs::path folder = fs::path(UNIFOLD_CASES_DIR) / GetParam();
+    const ScratchDirectory run(GetParam());
+    const fs::path tree = folder / "tree";
+    if (fs::exists(tree)) {
+        fs::copy(tree, run.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+
+    std::vector<std::string> words{BinaryUnderTest().string()};
+    for (const std::string& word : SplitLines(ReadFileBytes(folder / "args"))) {
+        words.push_back(word);
+    }
+    const ProcessResult result = RunProcess(words, run.Path());
+
+    EXPECT_EQ(std::to_string(result.status) + "\n", ReadFileBytes(folder / "status"));
+    if (fs::exists(folder / "stdout.blocks")) {
+        EXPECT_EQ(SortedBlocks(ReadFileBytes(folder / "stdout.blocks")),
+                  SortedBlocks(result.standardOutput));
+    } else {
+        EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
+    }
+    EXPECT_EQ(ReadFileBytes(folder / "stderr"), result.standardError);
+
+    const std::map<std::string, std::string> inputs = RegularFiles(tree);
+    const std::map<std::string, std::string> expected = RegularFiles(folder / "files");
+    const std::map<std::string, std::string> after = RegularFiles(run.Path());
+    for (const auto& [name, bytes] : expected) {
+        const auto found = after.find(name);
+        if (found == after.end()) {
+            ADD_FAILURE() << "expected file not written: " << name;
+            continue;
+        }
+        EXPECT_EQ(bytes, found->second) << "in written file " << name;
+    }
+    for (const auto& [name, bytes] : inputs) {
+        EXPECT_TRUE(after.count(name) != 0 || expected.count(name) != 0)
+            << "input file removed: " << name;
+    }
+    for (const auto& [name, bytes] : after) {
+        if (expected.count(name) != 0) {
+            continue;
+        }
+        const auto input = inputs.find(name);
+        if (input == inputs.end()) {
+            ADD_FAILURE() << "unexpected file written: " << name;
+        } else {
+            EXPECT_EQ(input->second, bytes) << "input file changed: " << name;
+        }
+    }
+}
+
+std::string TestNameOf(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixtureCase, testing::ValuesIn(CaseNames()), TestNameOf);
+
+} // namespace

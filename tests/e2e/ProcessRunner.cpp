@@ -1,0 +1,82 @@
+#include "ProcessRunner.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string ReadFileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+fs::path BinaryUnderTest() {
+    const char* const chosen = std::getenv("UNIFOLD_BINARY");
+    const fs::path binary =
+        (chosen != nullptr && *chosen != '\0') ? chosen : UNIFOLD_DEFAULT_BINARY;
+    // The child changes its directory before it starts the binary.
+    return fs::absolute(binary);
+}
+
+ScratchDirectory::ScratchDirectory(const std::string& label) {
+    std::string pattern = (fs::temp_directory_path() / ("unifold-" + label + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary directory for " + label);
+    }
+    path = pattern;
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& workingDirectory) {
+    const ScratchDirectory capture("capture");
+    const fs::path outPath = capture.Path() / "stdout";
+    const fs::path errPath = capture.Path() / "stderr";
+
+    std::vector<char*> argv;
+    for (const std::string& word : words) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls from here on: the parent may hold locks.
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(err, 2) < 0 || chdir(workingDirectory.c_str()) != 0) {
+            _exit(127);
+        }
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+
+    int waitStatus = 0;
+    while (waitpid(child, &waitStatus, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("waitpid failed");
+        }
+    }
+    ProcessResult result;
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+    result.standardOutput = ReadFileBytes(outPath);
+    result.standardError = ReadFileBytes(errPath);
+    return result;
+}

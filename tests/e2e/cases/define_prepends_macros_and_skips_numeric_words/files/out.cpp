@@ -1,0 +1,3 @@
+#include "out.h"
+int A() { return 1; }
+

@@ -1,0 +1,2 @@
+#include "lib.h"
+int L() { return 0; }

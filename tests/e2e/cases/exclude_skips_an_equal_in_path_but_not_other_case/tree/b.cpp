@@ -1,0 +1,1 @@
+int B() { return 2; }

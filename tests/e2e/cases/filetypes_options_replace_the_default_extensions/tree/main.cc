@@ -1,0 +1,2 @@
+#include "x.hh"
+int main() { return X; }

@@ -1,0 +1,6 @@
+#include "lib.h"
+
+/*** ./a.cpp ***/
+
+int A() { return 1; }
+

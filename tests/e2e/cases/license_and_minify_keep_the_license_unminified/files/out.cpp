@@ -1,0 +1,7 @@
+/*
+* Line one
+* Line two
+*/
+
+#include "out.h"
+int A(){return 1;}

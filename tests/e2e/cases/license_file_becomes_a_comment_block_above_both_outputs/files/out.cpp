@@ -1,0 +1,8 @@
+/*
+* Line one
+* Line two
+*/
+
+#include "out.h"
+int A() { return 1; }
+

@@ -1,0 +1,8 @@
+/*
+* Line one
+* Line two
+*/
+
+#pragma once
+#pragma once
+int A();

@@ -1,0 +1,7 @@
+#include "a.h"
+/* block
+   comment */
+
+int f() { return 1; } // trailing
+ 	 
+//

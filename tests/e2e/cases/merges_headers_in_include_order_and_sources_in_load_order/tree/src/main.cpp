@@ -1,0 +1,3 @@
+#include <cstdio>
+#include "util/math.h"
+int main() { std::printf("%d\n", Twice(21)); }

@@ -1,0 +1,2 @@
+#include "math.h"
+Number Twice(Number n) { return 2 * n; }

@@ -1,0 +1,2 @@
+#include "out.h"
+int main(){return 0;}

@@ -1,0 +1,6 @@
+#include "a.h"
+// comment
+int main()
+{
+	return  0; /* x */
+}

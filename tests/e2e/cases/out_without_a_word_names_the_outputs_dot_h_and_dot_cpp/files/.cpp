@@ -1,0 +1,3 @@
+#include ".h"
+int A() { return 1; }
+

@@ -1,0 +1,7 @@
+/*
+* MIT
+*/
+
+#include "out.h"
+int A() { return 1; }
+

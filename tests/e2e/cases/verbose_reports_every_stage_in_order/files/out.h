@@ -1,0 +1,9 @@
+/*
+* MIT
+*/
+
+#define ONE 1
+
+#pragma once
+#pragma once
+int A();

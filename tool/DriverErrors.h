@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+/// The driver's fatal failures: every exact text and the exit status they end the process with.
+class DriverErrors {
+public:
+    /// Status of a run that ends normally, also through --version.
+    static constexpr int successStatus = 0;
+
+    /// Status of every fatal end the driver takes itself (a shell sees 255).
+    static constexpr int fatalStatus = -1;
+
+    /// "[Module: Main] Fatal error: '" + reason + "'": the line of every reasoned fatal error.
+    static std::string FatalLine(const std::string& reason);
+
+    /// The line for an output file that could not be opened for writing.
+    static std::string UnableToOpenOutput(const std::string& keyText);
+
+    /// The line for an output file whose write or close failed after it was opened.
+    static std::string UnableToWriteOutput(const std::string& keyText);
+
+    /// The line for an output that would replace the loaded project file named by inputKeyText.
+    static std::string RefusingToOverwrite(const std::string& inputKeyText);
+
+    /// The two lines (each with its newline) for --just-header given with --just-source.
+    static std::string JustHeaderWithJustSource();
+
+    /// Writes text and a newline to standard error and ends the process with fatalStatus.
+    [[noreturn]] static void Exit(const std::string& line);
+
+    /// Like Exit, but text already holds its line ends.
+    [[noreturn]] static void ExitWithText(const std::string& text);
+};

@@ -1,0 +1,365 @@
+#include "Framework.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "CodeParser.h"
+#include "Commandline.h"
+#include "CommentStripper.h"
+#include "DriverErrors.h"
+#include "FileDictionary.h"
+#include "FileExtensions.h"
+#include "FileLoader.h"
+#include "IncludeCuller.h"
+#include "Merger.h"
+#include "Minify.h"
+#include "OutputWriter.h"
+#include "Path.h"
+#include "StringTools.h"
+
+Framework::Framework(int argc, char** argv) {
+    try {
+        Commandline::Init(argc, argv);
+    } catch (const std::runtime_error& error) {
+        // The library leaves numbers it cannot convert (an integer beyond 64 bits) to its caller.
+        DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
+    }
+    DetermineCLISwitches();
+    Pipeline();
+}
+
+void Framework::DetermineCLISwitches() {
+    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
+    toStdout = cmdArgs.HasParam("--stdout");
+    verbose = cmdArgs.HasParam("--verbose") && !toStdout;
+    doMinify = cmdArgs.HasParam("--minify");
+
+    const bool justHeader = cmdArgs.HasParam("--just-header");
+    const bool justSource = cmdArgs.HasParam("--just-source");
+    if (justHeader && justSource) {
+        DriverErrors::ExitWithText(DriverErrors::JustHeaderWithJustSource());
+    }
+    if (justHeader) {
+        makeSourceFile = false;
+    }
+    if (justSource) {
+        makeHeaderFile = false;
+    }
+}
+
+void Framework::Pipeline() {
+    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
+    if (cmdArgs.HasParam("--version")) {
+        PrintVersionAndExit();
+    }
+
+    Progress("[Module: Main] Registering file extensions...");
+    RegisterHeaderFileExtensions();
+    RegisterSourceFileExtensions();
+    Progress("[Module: Main] Finished registering file extensions...");
+
+    try {
+        Progress("[Module: Main] Ingesting files...");
+        IngestFiles();
+        Progress("[Module: Main] Ingest finished...");
+    } catch (const std::runtime_error& error) {
+        DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
+    }
+
+    if (cmdArgs.HasParam("--strip-comments")) {
+        Progress("[Module: Main] Stripping comments...");
+        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), verbose);
+        Progress("[Module: Main] Finished stripping comments...");
+    }
+
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), verbose);
+
+    Progress("[Module: Main] Preparing merge...");
+    MergeFiles();
+    Progress("[Module: Main] Finished merge...");
+
+    if (cmdArgs.HasParam("--define")) {
+        Progress("[Module: Main] Preparing to define additional macros...");
+        AddAdditionalMacros();
+        Progress("[Module: Main] Finished defining macros...");
+    }
+
+    if (doMinify) {
+        Minify();
+    }
+
+    if (cmdArgs.HasParam("--license-file")) {
+        Progress("[Module: Main] Preparing to add license...");
+        AddLicense();
+        Progress("[Module: Main] License added.");
+    }
+
+    Deploy();
+
+    if (!toStdout && cmdArgs.HasParam("--loc")) {
+        CountLoc();
+    }
+}
+
+void Framework::PrintVersionAndExit() {
+    std::cout << Commandline::version << std::endl;
+    std::exit(DriverErrors::successStatus);
+}
+
+void Framework::ForEachStringEntry(const Tavlo::Value& list, const std::string& warningStart,
+                                   const std::function<void(const std::string&)>& visit) {
+    for (const Tavlo::Value* entry : list.GetList()) {
+        if (entry->GetDataType() != Tavlo::DATA_TYPE::STRING) {
+            std::stringstream warning;
+            warning << "[Module: Main] [Warning]: " << warningStart << *entry
+                    << "'. (not identified as string)";
+            Warn(warning.str());
+            continue;
+        }
+        visit(entry->GetString());
+    }
+}
+
+void Framework::RegisterHeaderFileExtensions() {
+    ForEachStringEntry(
+        Commandline::Get()["--filetypes-header"], "Unable to register header file extension '",
+        [this](const std::string& extension) {
+            Progress("[Module: Main] Registering header file extension: " + extension + ".");
+            FileExtensions::RegisterHeaderExtension(extension);
+        });
+}
+
+void Framework::RegisterSourceFileExtensions() {
+    ForEachStringEntry(
+        Commandline::Get()["--filetypes-source"], "Unable to register source file extension '",
+        [this](const std::string& extension) {
+            Progress("[Module: Main] Registering source file extension: " + extension + ".");
+            FileExtensions::RegisterSourceExtension(extension);
+        });
+}
+
+void Framework::IngestFiles() {
+    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
+
+    // Two paths are equal exactly when their key texts are, so a hash set keeps this linear.
+    std::unordered_set<std::string> excluded;
+    if (cmdArgs.HasParam("--exclude")) {
+        ForEachStringEntry(
+            cmdArgs["--exclude"], "Unable to register file to excluded list: '",
+            [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
+    }
+
+    ForEachStringEntry(cmdArgs["--in"], "Unable to ingest file '",
+                       [this, &excluded](const std::string& text) {
+                           const Path path(text);
+                           if (excluded.count(path.ToString('/')) != 0) {
+                               Progress("[Module: Main] Ignoring excluded file: '" + text + "'.");
+                               return;
+                           }
+                           Progress("[Module: Main] Ingesting file: '" + text + "'.");
+                           FileLoader::LoadFile(path, verbose);
+                       });
+}
+
+void Framework::MergeFiles() {
+    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
+    const std::string out = cmdArgs["--out"].GetString();
+    const Path headerPath(out + ".h");
+    const Path sourcePath(out + ".cpp");
+    headerFile.directory = headerPath.Parent();
+    sourceFile.directory = sourcePath.Parent();
+    headerFile.path = headerPath;
+    sourceFile.path = sourcePath;
+
+    const bool sourcemap = !cmdArgs.HasParam("--no-sourcemap");
+    if (makeHeaderFile) {
+        Progress("[Module: Main] Merging header file...");
+        headerFile.content = Merger::MergeHeaderFile(sourcemap);
+        Progress("[Module: Main] Finished merging header file.");
+    }
+    if (makeSourceFile) {
+        Progress("[Module: Main] Merging source file...");
+        sourceFile.content = Merger::MergeSourceFile(sourcemap, headerFile.path);
+        Progress("[Module: Main] Finished merging source file.");
+    }
+}
+
+void Framework::AddAdditionalMacros() {
+    std::string macros;
+    ForEachStringEntry(Commandline::Get()["--define"], "Unable to register macro '",
+                       [this, &macros](const std::string& definition) {
+                           Progress("[Module: Main] Prepending additional macro: '" + definition +
+                                    "'.");
+                           macros += "#define " + definition + "\n";
+                       });
+    macros += "\n";
+    headerFile.content = macros + headerFile.content;
+}
+
+void Framework::Minify() {
+    if (makeHeaderFile) {
+        Progress("[Module: Main] Minifying header...");
+        headerFile.content = ::Minify::ParseString(headerFile.content, verbose);
+    }
+    if (makeSourceFile) {
+        Progress("[Module: Main] Minifying source...");
+        sourceFile.content = ::Minify::ParseString(sourceFile.content, verbose);
+    }
+}
+
+void Framework::AddLicense() {
+    const std::string name = Commandline::Get()["--license-file"].GetString();
+    std::ifstream license(name);
+    std::string block = "/*\n";
+    std::string line;
+    while (license.is_open() && std::getline(license, line)) {
+        block += "* " + line + "\n";
+    }
+    // A path that opens but cannot be read (a directory) is as unusable as a missing one.
+    if (!license.is_open() || license.bad()) {
+        Warn("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" + name +
+             "'. Skipping license...");
+        return;
+    }
+    block += "*/\n\n";
+    if (makeHeaderFile) {
+        headerFile.content = block + headerFile.content;
+    }
+    if (makeSourceFile) {
+        sourceFile.content = block + sourceFile.content;
+    }
+}
+
+void Framework::Deploy() {
+    if (Commandline::Get().HasParam("--dryrun")) {
+        Progress("[Module: Main] Skipping deployment due to dryrun...");
+        return;
+    }
+    RefuseToOverwriteInputs();
+
+    if (toStdout) {
+        if (makeHeaderFile) {
+            std::cout << headerFile.content;
+        }
+        if (makeHeaderFile && makeSourceFile) {
+            std::cout << std::endl << "/* FILE_DELIMINATOR */" << std::endl;
+        }
+        if (makeSourceFile) {
+            std::cout << sourceFile.content;
+        }
+        std::cout.flush();
+    }
+
+    if (makeHeaderFile) {
+        DeployFile(headerFile);
+    }
+    if (makeSourceFile) {
+        DeployFile(sourceFile);
+    }
+}
+
+void Framework::RefuseToOverwriteInputs() const {
+    struct Output {
+        bool produced;
+        const File& file;
+    };
+    const Output outputs[] = {{makeHeaderFile, headerFile}, {makeSourceFile, sourceFile}};
+    for (const Output& output : outputs) {
+        if (!output.produced) {
+            continue;
+        }
+        const std::string outputName = output.file.path.ToString('/');
+        for (const auto& input : FileDictionary::GetAllFiles()) {
+            const std::string inputName = input->path.ToString('/');
+            // Another name for the same file (a symlink, a hard link) would overwrite it too.
+            if (inputName == outputName || OutputWriter::IsSameFile(outputName, inputName)) {
+                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(inputName));
+            }
+        }
+    }
+}
+
+void Framework::DeployFile(const File& file) {
+    const std::string name = file.path.ToString('/');
+    Progress("[Module: Main] Writing file '" + name + "'...");
+    switch (OutputWriter::Write(name, file.content)) {
+    case OutputWriter::Result::Written:
+        break;
+    case OutputWriter::Result::OpenFailed:
+        DriverErrors::Exit(DriverErrors::UnableToOpenOutput(name));
+    case OutputWriter::Result::WriteFailed:
+        DriverErrors::Exit(DriverErrors::UnableToWriteOutput(name));
+    }
+    Progress("[Module: Main] Finished writing file.");
+}
+
+void Framework::CountLoc() {
+    std::size_t totalLines = 0;
+    std::size_t headerLines = 0;
+    std::size_t sourceLines = 0;
+    std::size_t blankLines = 0;
+    for (const auto& file : FileDictionary::GetAllFiles()) {
+        const std::size_t lines = StringTools::CountChar(file->originalContent, '\n');
+        totalLines += lines;
+        if (file->type == FILE_TYPE::HEADER) {
+            headerLines += lines;
+        } else if (file->type == FILE_TYPE::SOURCE) {
+            sourceLines += lines;
+        }
+
+        // Walking the parser sees every comment as blanks, so comment-only lines count as blank.
+        const CodeParser parser(file->originalContent);
+        CodeParser::IteratorData data;
+        bool lineIsBlank = true;
+        while (parser.GetNextChar(data)) {
+            const char c = data.c;
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                lineIsBlank = false;
+            }
+            if (c == '\n') {
+                if (lineIsBlank) {
+                    ++blankLines;
+                }
+                lineIsBlank = true;
+            }
+        }
+    }
+    std::cout << LocReport(totalLines, headerLines, sourceLines, blankLines) << std::flush;
+}
+
+std::string Framework::LocReport(std::size_t totalLines, std::size_t headerLines,
+                                 std::size_t sourceLines, std::size_t blankLines) {
+    long long sourceShare = 0;
+    long long blankShare = 0;
+    // With no lines at all both quotients would be 0/0; the shares then read 0.
+    if (totalLines != 0) {
+        // The two shares round differently on purpose: both forms are part of the report.
+        const float sourceQuotient =
+            static_cast<float>(sourceLines) / static_cast<float>(totalLines);
+        sourceShare = static_cast<long long>(static_cast<double>(sourceQuotient) * 100.0);
+        const float blankQuotient = static_cast<float>(blankLines) / static_cast<float>(totalLines);
+        blankShare = static_cast<long long>(blankQuotient * 100.0f);
+    }
+    std::stringstream report;
+    report << "Lines of code: " << totalLines << ".\n"
+           << "   Of that: " << headerLines << " in header files.\n"
+           << "   Of that: " << sourceLines << " in source files. That's " << sourceShare << "%.\n"
+           << "   Of that: " << blankLines << " are blank or comment-only. That's " << blankShare
+           << "%.\n";
+    return report.str();
+}
+
+void Framework::Progress(const std::string& text) const {
+    if (verbose) {
+        std::cout << text << std::endl;
+    }
+}
+
+void Framework::Warn(const std::string& text) {
+    std::cerr << text << std::endl;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "../library/Tavlo.h"
+
+#include "File.h"
+
+/// The driver: constructing it runs the whole tool, from parsing the command line to the last
+/// output. Every failure ends the process from inside the constructor.
+class Framework {
+public:
+    Framework(int argc, char** argv);
+
+    /// The four lines of the lines-of-code report for the given counters.
+    static std::string LocReport(std::size_t totalLines, std::size_t headerLines,
+                                 std::size_t sourceLines, std::size_t blankLines);
+
+private:
+    void DetermineCLISwitches();
+    void Pipeline();
+    [[noreturn]] void PrintVersionAndExit();
+
+    void RegisterHeaderFileExtensions();
+    void RegisterSourceFileExtensions();
+    void IngestFiles();
+
+    void MergeFiles();
+    void AddAdditionalMacros();
+    void Minify();
+    void AddLicense();
+    void Deploy();
+    void RefuseToOverwriteInputs() const;
+    void DeployFile(const File& file);
+    void CountLoc();
+
+    /// Calls visit with the text of each string entry of list, in order; every other entry gets
+    /// the warning "[Module: Main] [Warning]: " + warningStart + its text form + "'. (not
+    /// identified as string)" and is skipped.
+    static void ForEachStringEntry(const Tavlo::Value& list, const std::string& warningStart,
+                                   const std::function<void(const std::string&)>& visit);
+
+    /// A progress line on standard output, written only when verbose.
+    void Progress(const std::string& text) const;
+    /// A warning line on standard error, written whatever verbose says.
+    static void Warn(const std::string& text);
+
+    bool verbose = false;
+    bool toStdout = false;
+    bool makeHeaderFile = true;
+    bool makeSourceFile = true;
+    bool doMinify = false;
+    HeaderFile headerFile;
+    SourceFile sourceFile;
+};
