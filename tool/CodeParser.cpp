@@ -1,15 +1,34 @@
 #include "CodeParser.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
 
-/// Characters of the run that makes up an identifier or a number (digit separators aside).
-bool CodeParserIsTokenChar(const char c) {
-    const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+constexpr std::uint8_t CODE_PARSER_TOKEN = 1;   // part of an identifier or number run
+constexpr std::uint8_t CODE_PARSER_BLANK = 2;   // keeps a line at its start
+constexpr std::uint8_t CODE_PARSER_SPECIAL = 4; // may change the lexer's state outside literals
+
+constexpr std::array<std::uint8_t, 256> CodeParserBuildCharClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool isDigit = c >= '0' && c <= '9';
+        if (isLetter || isDigit || c == '_' || c == '.') {
+            classes[c] = CODE_PARSER_TOKEN;
+        }
+    }
+    classes[' '] = CODE_PARSER_BLANK;
+    classes['\t'] = CODE_PARSER_BLANK;
+    for (const char c : {'\n', '/', '#', '\\', '"', '\''}) {
+        classes[static_cast<unsigned char>(c)] = CODE_PARSER_SPECIAL;
+    }
+    return classes;
 }
+
+/// Classes of the characters in code outside literals and comments.
+constexpr std::array<std::uint8_t, 256> codeParserCharClasses = CodeParserBuildCharClasses();
 
 bool CodeParserIsDigit(const char c) {
     return c >= '0' && c <= '9';
@@ -56,14 +75,22 @@ void CodeParser::StripComments() {
 
     const std::string& raw = rawCode;
     const std::size_t length = raw.size();
-    strippedOfComments.reserve(length);
-    strippedToRaw.reserve(length);
-    charFlags.reserve(length);
-    const auto emit = [this](const char c, const std::size_t rawPosition,
-                             const std::uint8_t flags) {
-        strippedOfComments.push_back(c);
-        strippedToRaw.push_back(rawPosition);
-        charFlags.push_back(flags);
+    // Each raw character yields at most one stripped character, except a line break inside a
+    // comment, which yields the break and the comment's blank on the next line.
+    const std::size_t capacity =
+        length + static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    strippedOfComments.resize(capacity);
+    strippedToRaw.resize(capacity);
+    charFlags.resize(capacity);
+    char* const outChars = &strippedOfComments[0];
+    std::size_t* const outRaw = strippedToRaw.data();
+    std::uint8_t* const outFlags = charFlags.data();
+    std::size_t written = 0;
+    const auto emit = [&](const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+        outChars[written] = c;
+        outRaw[written] = rawPosition;
+        outFlags[written] = flags;
+        ++written;
     };
 
     Mode mode = Mode::CODE;
@@ -132,7 +159,19 @@ void CodeParser::StripComments() {
                 mode = Mode::CODE;
             }
             break;
-        case Mode::CODE:
+        case Mode::CODE: {
+            const std::uint8_t charClass = codeParserCharClasses[static_cast<unsigned char>(c)];
+            if ((charClass & CODE_PARSER_SPECIAL) == 0) {
+                isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
+                isEscaped = false;
+                if ((charClass & CODE_PARSER_TOKEN) == 0) {
+                    tokenStart = npos;
+                } else if (tokenStart == npos) {
+                    tokenStart = i;
+                }
+                emit(c, i, directive);
+                break;
+            }
             if (c == '\n') {
                 if (!isEscaped) {
                     endLine(i);
@@ -207,17 +246,18 @@ void CodeParser::StripComments() {
                 emit(c, i, FLAG_LITERAL | directive);
                 break;
             }
-            if (!CodeParserIsTokenChar(c)) {
-                tokenStart = npos;
-            } else if (tokenStart == npos) {
-                tokenStart = i;
-            }
+            // A '/' that opens no comment, a '#' inside a line or an escaped backslash.
+            tokenStart = npos;
             emit(c, i, directive);
             break;
         }
+        }
     }
 
-    numLines = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    strippedOfComments.resize(written);
+    strippedToRaw.resize(written);
+    charFlags.resize(written);
+    numLines = capacity - length;
     if (!raw.empty() && raw.back() != '\n') {
         ++numLines;
     }

@@ -4,6 +4,7 @@
 #include "Path.h"
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
@@ -274,10 +275,14 @@ void Framework::RefuseToOverwriteInputs() const {
             continue;
         }
         const std::string outputName = output.file.path.ToString('/');
+        // Another name for the same file (a symlink, a hard link) would overwrite it too; an
+        // output that does not exist yet can only match an input by name.
+        const std::optional<OutputWriter::Identity> outputIdentity =
+            OutputWriter::IdentityOf(outputName);
         for (const auto& input : FileDictionary::GetAllFiles()) {
             const std::string inputName = input->path.ToString('/');
-            // Another name for the same file (a symlink, a hard link) would overwrite it too.
-            if (inputName == outputName || OutputWriter::IsSameFile(outputName, inputName)) {
+            if (inputName == outputName ||
+                (outputIdentity && OutputWriter::IdentityOf(inputName) == outputIdentity)) {
                 DriverErrors::Exit(DriverErrors::RefusingToOverwrite(inputName));
             }
         }

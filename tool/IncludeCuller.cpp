@@ -25,11 +25,11 @@ void IncludeCuller::ParseFile(std::shared_ptr<File>& file, const bool verbose) {
 void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
     linesToSkip.clear();
     for (const IncludeDirective& directive : IncludeDirective::FindAll(file->content)) {
+        const std::size_t firstCut = linesToSkip.size();
         for (std::size_t line = directive.firstLine; line <= directive.lastLine; ++line) {
             linesToSkip.push_back({line, npos, npos});
         }
-        linesToSkip[linesToSkip.size() - 1 - (directive.lastLine - directive.firstLine)].keepUntil =
-            directive.hashAfterOpenComment;
+        linesToSkip[firstCut].keepUntil = directive.hashAfterOpenComment;
         linesToSkip.back().keepFrom = directive.trailingCommentStart;
     }
 }

@@ -14,11 +14,11 @@ OutputWriter::Result OutputWriter::Write(const std::string& name, const std::str
     return file.fail() ? Result::WriteFailed : Result::Written;
 }
 
-bool OutputWriter::IsSameFile(const std::string& first, const std::string& second) {
-    struct stat firstStat {};
-    struct stat secondStat {};
-    if (stat(first.c_str(), &firstStat) != 0 || stat(second.c_str(), &secondStat) != 0) {
-        return false;
+std::optional<OutputWriter::Identity> OutputWriter::IdentityOf(const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0) {
+        return std::nullopt;
     }
-    return firstStat.st_dev == secondStat.st_dev && firstStat.st_ino == secondStat.st_ino;
+    return Identity{static_cast<unsigned long long>(status.st_dev),
+                    static_cast<unsigned long long>(status.st_ino)};
 }

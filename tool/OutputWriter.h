@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// The one place where the tool touches output files on disk.
@@ -12,6 +13,15 @@ public:
     /// close failed (disk full, I/O error).
     static Result Write(const std::string& name, const std::string& content);
 
-    /// Whether both names exist and denote the same file on disk (same device and inode).
-    static bool IsSameFile(const std::string& first, const std::string& second);
+    /// Where a file lives on disk: two names denote the same file exactly when these agree.
+    struct Identity {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        bool operator==(const Identity& other) const {
+            return device == other.device && inode == other.inode;
+        }
+    };
+
+    /// The identity of the file called name (links followed), or nothing when it does not exist.
+    static std::optional<Identity> IdentityOf(const std::string& name);
 };

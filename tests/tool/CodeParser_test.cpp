@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -267,4 +269,38 @@ TEST(CodeParser, AdvanceByCountsTheStartAsBeforeTheFirstCharacter) {
     EXPECT_EQ(data.c, '\n');
     EXPECT_EQ(data.line, 2u);
     EXPECT_FALSE(parser.AdvanceBy(3, data));
+}
+
+TEST(CodeParser, StrippedTextReadsTheSameAsTheTextItCameFrom) {
+    // Texts built from the pieces that drive the lexer: stripping twice changes nothing, the
+    // second parser reports the same literals and directives, and the map points at the
+    // character kept or at the comment's first '/'.
+    const std::vector<std::string> pieces = {
+        "//", "/*",   "*/",  "/",     "*",    "\"", "'", "\\", "\n", "\r\n", " ", "#",
+        "R",  "R\"(", ")\"", "R\"x(", ")x\"", "1",  "x", "u8", ".5", "(",    ")"};
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 30);
+    for (int row = 0; row < 20000; ++row) {
+        std::string raw;
+        for (std::size_t n = length(random); n > 0; --n) {
+            raw += pieces[pick(random)];
+        }
+        const CodeParser parser(raw);
+        const std::string& stripped = parser.GetStrippedOfComments();
+        ASSERT_EQ(std::count(stripped.begin(), stripped.end(), '\n'),
+                  std::count(raw.begin(), raw.end(), '\n'))
+            << raw;
+        for (std::size_t i = 0; i < stripped.size(); ++i) {
+            const char original = raw[parser.StrippedOfComments_To_Raw(i)];
+            ASSERT_TRUE(original == stripped[i] || (stripped[i] == ' ' && original == '/'))
+                << raw << " at " << i;
+        }
+        const CodeParser again(stripped);
+        ASSERT_EQ(again.GetStrippedOfComments(), stripped) << raw;
+        const Walk first = WalkAll(parser);
+        const Walk second = WalkAll(again);
+        ASSERT_EQ(first.flags, second.flags) << raw;
+        ASSERT_EQ(first.lines, second.lines) << raw;
+    }
 }

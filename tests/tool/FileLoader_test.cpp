@@ -187,6 +187,16 @@ TEST_F(FileLoaderTest, PassesLoadFailuresThroughAndKeepsEarlierFiles) {
     }
 }
 
+TEST_F(FileLoaderTest, FailedWalkLeavesTheIncluderToBeFollowedAgain) {
+    Write("a.cpp", "#include \"missing.h\"\n");
+    EXPECT_NE(RuntimeErrorMessageOf([] { FileLoader::LoadFile(Path("a.cpp"), false); }), "");
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.cpp"), true));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Module: FileLoader] Looking for includes: ./a.cpp\n"
+              "[Module: FileLoader] Looking for includes: ./missing.h\n");
+}
+
 TEST_F(FileLoaderTest, ByteOrderMarkDoesNotHideTheFirstInclude) {
     Write("a.cpp", "\xEF\xBB\xBF#include \"a.h\"\n");
     Write("a.h", "\xEF\xBB\xBFint a;\n");

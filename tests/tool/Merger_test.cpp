@@ -136,3 +136,21 @@ TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warnings) << c.merged;
     }
 }
+
+TEST_F(MergerTest, MergesAHundredThousandDeepChainInsideOut) {
+    const int depth = 100000;
+    std::map<std::string, std::string> tree;
+    for (int i = 0; i < depth; ++i) {
+        tree["./f" + std::to_string(i) + ".h"] = "#include \"f" + std::to_string(i + 1) + ".h\"\n";
+    }
+    tree["./f" + std::to_string(depth) + ".h"] = "";
+    Ingest(tree, {"f0.h"});
+    ASSERT_EQ(FileDictionary::GetAllHeaderFiles().size(), static_cast<std::size_t>(depth + 1));
+    const std::string merged = Merger::MergeHeaderFile(true);
+    const std::size_t last = merged.find("/*** ./f" + std::to_string(depth) + ".h ***/");
+    const std::size_t first = merged.find("/*** ./f0.h ***/");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_LT(last, merged.find("/*** ./f1.h ***/"));
+    EXPECT_LT(merged.find("/*** ./f1.h ***/"), first);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -264,5 +265,37 @@ TEST(Minify, MinifiedProgramsCompileAndBehaveTheSame) {
                   expected)
             << name;
     }
+    std::system(("rm -rf '" + std::string(directory) + "'").c_str());
+}
+
+TEST(Minify, MinifiedSourcesOfThisProjectStillCompile) {
+    if (std::system("c++ --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no C++ compiler on this machine";
+    }
+    namespace fs = std::filesystem;
+    char directoryTemplate[] = "/tmp/unifold-minify-XXXXXX";
+    const char* const directory = mkdtemp(directoryTemplate);
+    ASSERT_NE(directory, nullptr);
+    // The folders keep their layout, so that includes between them still resolve.
+    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    std::string sources;
+    for (const std::string folder : {"library", "tool"}) {
+        fs::create_directories(fs::path(directory) / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".h" && extension != ".cpp") {
+                continue;
+            }
+            const fs::path target = fs::path(directory) / folder / entry.path().filename();
+            WriteText(target.string(), Minified(ReadText(entry.path().string())));
+            if (extension == ".cpp") {
+                sources += " '" + target.string() + "'";
+            }
+        }
+    }
+    ASSERT_FALSE(sources.empty());
+    const std::string errors = std::string(directory) + "/errors.txt";
+    const std::string compile = "c++ -std=c++17 -fsyntax-only" + sources + " 2>'" + errors + "'";
+    EXPECT_EQ(std::system(compile.c_str()), 0) << ReadText(errors);
     std::system(("rm -rf '" + std::string(directory) + "'").c_str());
 }

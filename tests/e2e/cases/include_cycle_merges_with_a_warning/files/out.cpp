@@ -1,0 +1,3 @@
+#include "out.h"
+int main() { return 0; }
+

@@ -1,0 +1,5 @@
+#pragma once
+#pragma once
+struct A;
+#pragma once
+struct B;

@@ -1,0 +1,2 @@
+#include "out.h"
+int A(){return 1;}
