@@ -23,8 +23,9 @@
 
 /// Runs the engine's stages on a small project written to a fresh temporary directory and checks
 /// what they must keep: a load either succeeds or fails with the dictionary's message; every file
-/// holds its disk bytes; culling leaves no quoted include; the merged texts hold every working text
-/// exactly once; minifying keeps the merged tokens.
+/// holds its disk bytes (as stored: lone carriage returns end lines); culling leaves no quoted
+/// include; the merged texts hold every working text exactly once; minifying keeps the merged
+/// tokens.
 ///
 /// Input: its first byte picks the stages (bit 0 strip comments, bit 1 minify, bit 2 no source
 /// map); the rest is split at 0x01 bytes into files, the first being main.cpp and every later one
@@ -163,6 +164,11 @@ private:
     static std::string StoredText(std::string bytes) {
         if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
             bytes.erase(0, 3);
+        }
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            if (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n')) {
+                bytes[at] = '\n';
+            }
         }
         if (!bytes.empty() && bytes.back() != '\n') {
             bytes += '\n';
