@@ -71,12 +71,19 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
     const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
     std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
+    out.reserve(input.size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
         if (data.c != '\r') {
             out.push_back(data.c);
+            continue;
+        }
+        // A carriage return that ends no line still separates the tokens around it.
+        const std::size_t next = data.position + 1;
+        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
+            out.push_back(' ');
         }
     }
     return out;
@@ -126,7 +133,9 @@ std::string Minify::StripLinebreaks(const std::string& code) {
             data.line > 1) {
             out.push_back('\n');
         }
-        if (c != '\n' || previousInDirective || data.isInLiteral) {
+        // A literal left open ends at its line break; joining would carry the next line into it.
+        if (c != '\n' || previousInDirective || data.isInLiteral ||
+            parser.EndsOpenLiteral(data.position)) {
             out.push_back(c);
         } else if (data.position > 0 && input[data.position - 1] == '\\') {
             // A splice joins the two lines as the compiler does: the backslash goes as well.
@@ -195,11 +204,9 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             const bool isLast = i + 1 >= input.size();
             const char next = isLast ? '\0' : input[i + 1];
             const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep =
-                !isLast &&
-                ((!out.empty() && WouldFuse(out.back(), next)) ||
-                 ((next == '+' || next == '-') && EndsInExponentOfNumber(out, tokenStart)) ||
-                 (isAfterMacroName && next == '('));
+            const bool mustKeep = !isLast && (WouldFuse(out, next) ||
+                                              NumberWouldContinueWith(out, tokenStart, next) ||
+                                              (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -216,9 +223,19 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::WouldFuse(const char left, const char right) {
+bool Minify::WouldFuse(const std::string& written, const char right) {
+    if (written.empty()) {
+        return false;
+    }
+    // The three-character punctuators whose first two characters are a punctuator of their own.
+    const std::size_t size = written.size();
+    if (size >= 2 && ((written.compare(size - 2, 2, "<=") == 0 && right == '>') ||
+                      (written.compare(size - 2, 2, "->") == 0 && right == '*') ||
+                      (written.compare(size - 2, 2, "%:") == 0 && right == '%'))) {
+        return true;
+    }
     const char* followers = "";
-    switch (left) {
+    switch (written.back()) {
     case '+':
         followers = "+=";
         break;
@@ -259,7 +276,7 @@ bool Minify::WouldFuse(const char left, const char right) {
         followers = ":>";
         break;
     case '.':
-        followers = ".*";
+        followers = ".*0123456789";
         break;
     case '#':
         followers = "#";
@@ -275,17 +292,23 @@ bool Minify::WouldFuse(const char left, const char right) {
     return false;
 }
 
-bool Minify::EndsInExponentOfNumber(const std::string& text, const std::size_t tokenStart) {
+bool Minify::NumberWouldContinueWith(const std::string& text, const std::size_t tokenStart,
+                                     const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;
     }
-    const char last = text.back();
-    if (last != 'e' && last != 'E' && last != 'p' && last != 'P') {
+    const bool isNumber = MinifyIsDigit(text[tokenStart]) ||
+                          (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
+                           MinifyIsDigit(text[tokenStart + 1]));
+    if (!isNumber) {
         return false;
     }
-    return MinifyIsDigit(text[tokenStart]) ||
-           (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
-            MinifyIsDigit(text[tokenStart + 1]));
+    if (next == '.') {
+        return true;
+    }
+    const char last = text.back();
+    return (next == '+' || next == '-') &&
+           (last == 'e' || last == 'E' || last == 'p' || last == 'P');
 }
 
 std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {

@@ -18,13 +18,15 @@ public:
     static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
-    /// Drops every carriage return, literals included.
+    /// Drops every carriage return that ends a line and every one in a literal; any other turns
+    /// into a blank, so that it still separates tokens.
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
     static std::string StripBlankLines(const std::string& code);
     /// Joins lines: a line break outside directives becomes a blank (a backslash-continued one
-    /// vanishes with its backslash); directives keep their lines, and raw strings their breaks.
+    /// vanishes with its backslash); directives keep their lines, raw strings their breaks, and a
+    /// string or character literal left open on its line the break that ends it.
     static std::string StripLinebreaks(const std::string& code);
     /// Turns every tab outside literals into a blank.
     static std::string TabsToSpaces(const std::string& code);
@@ -39,11 +41,11 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
-    /// Whether `left` followed directly by `right` would read as a different token pair.
-    static bool WouldFuse(char left, char right);
-    /// Whether `text` ends in a number whose last character is an exponent letter, so that a
-    /// following sign would join it.
-    static bool EndsInExponentOfNumber(const std::string& text, std::size_t tokenStart);
+    /// Whether the text written so far followed directly by `right` would read as different tokens.
+    static bool WouldFuse(const std::string& written, char right);
+    /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
+    /// '.', or a sign after an exponent letter.
+    static bool NumberWouldContinueWith(const std::string& text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
 };

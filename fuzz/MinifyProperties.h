@@ -1,0 +1,32 @@
+#pragma once
+
+#include "../tool/CodeParser.h"
+#include "../tool/Minify.h"
+#include "PreprocessingTokens.h"
+#include "PropertyCheck.h"
+
+#include <string>
+#include <vector>
+
+/// What minifying must keep for any text: no carriage return is left, and the result has the same
+/// preprocessing tokens, directive lines included, as the text with its comments stripped.
+inline void CheckMinifyProperties(const std::string& code) {
+    const std::string minified = Minify::ParseString(code, false);
+    Require(minified.find('\r') == std::string::npos, "a carriage return is left");
+    const std::vector<std::string> before =
+        PreprocessingTokens::Of(CodeParser(code).GetStrippedOfComments());
+    const std::vector<std::string> after = PreprocessingTokens::Of(minified);
+    if (before == after) {
+        return;
+    }
+    std::size_t first = 0;
+    while (first < before.size() && first < after.size() && before[first] == after[first]) {
+        ++first;
+    }
+    const auto at = [](const std::vector<std::string>& tokens, const std::size_t i) {
+        return i < tokens.size() ? "'" + tokens[i] + "'" : std::string("the end");
+    };
+    throw PropertyViolation("tokens differ at token " + std::to_string(first) + ": " +
+                            at(before, first) + " became " + at(after, first) + " in '" + minified +
+                            "'");
+}
