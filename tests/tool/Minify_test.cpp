@@ -138,6 +138,11 @@ TEST(Minify, RemoveUnnecessarySpacesKeepsOnlyBlanksThatSeparateTokens) {
                     {"#define F(x) (x)", "#define F(x)(x)"},
                     {"#undef F (x)", "#undef F(x)"},
                     {"f (x)", "f(x)"},
+                    // A line splice joins its two lines: the characters on both sides of it meet.
+                    {"#define M a ? b : \\\n ::c", "#define M a?b:\\\n ::c"},
+                    {"#define N a - \\\n-b", "#define N a- \\\n-b"},
+                    {"#define D static\\\n int x", "#define D static\\\n int x"},
+                    {"#define F\\\n (x)", "#define F\\\n (x)"},
                 });
 }
 
