@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -197,16 +198,27 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
-        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        // A line splice joins its two lines (only directives keep theirs): the characters on both
+        // of its sides meet, so the blank rules look through it.
+        const bool isSplice =
+            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
+        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
         const bool previous = previousBreaking;
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
-            const char next = isLast ? '\0' : input[i + 1];
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep = !isLast && (WouldFuse(out, next) ||
-                                              NumberWouldContinueWith(out, tokenStart, next) ||
-                                              (isAfterMacroName && next == '('));
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
+            std::size_t nextAt = i + 1;
+            while (IsSpliceAt(input, nextAt)) {
+                nextAt += 2;
+            }
+            const char next = nextAt < input.size() ? input[nextAt] : '\0';
+            const std::string_view written = WithoutTrailingSplices(out);
+            const bool wordsWouldJoin = !written.empty() && !IsCharSymbolBreaking(written.back()) &&
+                                        !IsCharSymbolBreaking(next);
+            const bool mustKeep = next != '\0' && (wordsWouldJoin || WouldFuse(written, next) ||
+                                                   NumberWouldContinueWith(out, tokenStart, next) ||
+                                                   (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -223,7 +235,19 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::WouldFuse(const std::string& written, const char right) {
+bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
+    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
+}
+
+std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
+    std::string_view view(text);
+    while (view.size() >= 2 && view.compare(view.size() - 2, 2, "\\\n") == 0) {
+        view.remove_suffix(2);
+    }
+    return view;
+}
+
+bool Minify::WouldFuse(const std::string_view written, const char right) {
     if (written.empty()) {
         return false;
     }

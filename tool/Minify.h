@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Shrinks C++ text without changing its tokens: six character-level stages, each reading its
@@ -41,8 +42,12 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
+    /// Whether a line splice (a backslash directly before a line break) starts at `at`.
+    static bool IsSpliceAt(const std::string& text, std::size_t at);
+    /// `text` without the line splices at its end.
+    static std::string_view WithoutTrailingSplices(const std::string& text);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
-    static bool WouldFuse(const std::string& written, char right);
+    static bool WouldFuse(std::string_view written, char right);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
     /// '.', or a sign after an exponent letter.
     static bool NumberWouldContinueWith(const std::string& text, std::size_t tokenStart, char next);
