@@ -184,6 +184,7 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"x = a . 5;\n", "x=a. 5;"},
                     {"b = x <= >y; p-> *m; %: %:\n", "b=x<= >y;p-> *m;%: %:"},
                     {"int\rx;\r\n", "int x;"},
+                    {"#define X 1 /* a\r\n b */ + 2\r\nint y = X;\r\n", "#define X 1+2\nint y=X;"},
                 });
 }
 
