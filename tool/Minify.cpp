@@ -77,6 +77,10 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
     out.reserve(input.size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
+        // The comment's blank on the next line keeps the directive's tokens apart.
+        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
+            continue;
+        }
         if (data.c != '\r') {
             out.push_back(data.c);
             continue;

@@ -20,7 +20,8 @@ public:
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
     /// Drops every carriage return that ends a line and every one in a literal; any other turns
-    /// into a blank, so that it still separates tokens.
+    /// into a blank, so that it still separates tokens. Drops the line breaks inside a block
+    /// comment on a directive line, which the directive goes on after.
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
