@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -198,14 +199,23 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
         isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        // A splice left on a directive line joins its two lines, so the characters on both sides
+        // of it are neighbours: it changes neither what was written last nor the token written.
+        const bool isSplice = (c == '\\' && i + 1 < input.size() && input[i + 1] == '\n') ||
+                              (c == '\n' && i > 0 && input[i - 1] == '\\');
+        if (isSplice) {
+            out.push_back(c);
+            continue;
+        }
         const bool previous = previousBreaking;
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
             const char next = isLast ? '\0' : input[i + 1];
+            const std::string_view joined = WithoutTrailingSplices(out);
             const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep = !isLast && (WouldFuse(out, next) ||
-                                              NumberWouldContinueWith(out, tokenStart, next) ||
+            const bool mustKeep = !isLast && (WouldFuse(joined, next) ||
+                                              NumberWouldContinueWith(joined, tokenStart, next) ||
                                               (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
@@ -223,7 +233,15 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::WouldFuse(const std::string& written, const char right) {
+std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
+    std::size_t end = text.size();
+    while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
+        end -= 2;
+    }
+    return std::string_view(text.data(), end);
+}
+
+bool Minify::WouldFuse(const std::string_view written, const char right) {
     if (written.empty()) {
         return false;
     }
@@ -292,7 +310,7 @@ bool Minify::WouldFuse(const std::string& written, const char right) {
     return false;
 }
 
-bool Minify::NumberWouldContinueWith(const std::string& text, const std::size_t tokenStart,
+bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
                                      const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;

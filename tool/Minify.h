@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Shrinks C++ text without changing its tokens: six character-level stages, each reading its
@@ -41,11 +42,13 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
+    /// `text` without the line splices at its end (left on directive lines, they join the lines).
+    static std::string_view WithoutTrailingSplices(const std::string& text);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
-    static bool WouldFuse(const std::string& written, char right);
+    static bool WouldFuse(std::string_view written, char right);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
     /// '.', or a sign after an exponent letter.
-    static bool NumberWouldContinueWith(const std::string& text, std::size_t tokenStart, char next);
+    static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
 };
