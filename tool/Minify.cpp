@@ -81,10 +81,11 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
             out.push_back(data.c);
             continue;
         }
-        // A carriage return that ends no line still separates the tokens around it.
+        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
+        // read it (and as project files are stored); dropped, it would join the tokens around it.
         const std::size_t next = data.position + 1;
         if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
-            out.push_back(' ');
+            out.push_back('\n');
         }
     }
     return out;

@@ -19,8 +19,8 @@ public:
     static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
-    /// Drops every carriage return that ends a line and every one in a literal; any other turns
-    /// into a blank, so that it still separates tokens.
+    /// Drops every carriage return in a literal or before a line feed, and turns every other one
+    /// into a line feed (a lone carriage return ends a line, as compilers read it).
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
