@@ -300,6 +300,10 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     case '#':
         followers = "#";
         break;
+    case '\\':
+        // A backslash directly before a line break would splice the two lines.
+        followers = "\n";
+        break;
     default:
         return false;
     }
