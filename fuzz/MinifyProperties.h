@@ -5,31 +5,44 @@
 #include "PreprocessingTokens.h"
 #include "PropertyCheck.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
-/// The text with its comments stripped as the compiler reads it: a block comment is one blank,
-/// so a directive goes on after one that spans lines.
-inline std::string StrippedAsCompiled(const std::string& code) {
+/// The comment-stripped `code` with only its carriage returns changed, as the first stage must
+/// change them: dropped in a literal or before a line feed, otherwise turned into a line feed; and
+/// without the line breaks inside a block comment on a directive line, which the compiler reads
+/// as one blank that the directive goes on after.
+inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
     const CodeParser parser(code);
     const std::string& stripped = parser.GetStrippedOfComments();
-    std::string text;
-    text.reserve(stripped.size());
-    for (std::size_t i = 0; i < stripped.size(); ++i) {
-        if (!parser.BreaksInsideDirectiveComment(i)) {
-            text += stripped[i];
+    std::string expected;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
+            continue;
+        }
+        if (data.c != '\r') {
+            expected.push_back(data.c);
+            continue;
+        }
+        const std::size_t next = data.position + 1;
+        if (!data.isInLiteral && (next == stripped.size() || stripped[next] != '\n')) {
+            expected.push_back('\n');
         }
     }
-    return text;
+    return expected;
 }
 
-/// What minifying must keep for any text: no carriage return is left, and the result has the same
-/// preprocessing tokens, directive lines included, as the text with its comments stripped.
+/// What minifying must keep for any text: no carriage return is left; the first stage changes
+/// nothing of the comment-stripped text but its carriage returns; and the later stages keep its
+/// preprocessing tokens, directive lines included.
 inline void CheckMinifyProperties(const std::string& code) {
     const std::string minified = Minify::ParseString(code, false);
     Require(minified.find('\r') == std::string::npos, "a carriage return is left");
-    const std::vector<std::string> before = PreprocessingTokens::Of(StrippedAsCompiled(code));
+    const std::string withoutReturns = Minify::StripCarriageReturn(code);
+    Require(withoutReturns == WithCarriageReturnsAsLineEnds(code),
+            "stripping carriage returns changes more than carriage returns");
+    const std::vector<std::string> before = PreprocessingTokens::Of(withoutReturns);
     const std::vector<std::string> after = PreprocessingTokens::Of(minified);
     if (before == after) {
         return;

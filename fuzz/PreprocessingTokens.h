@@ -7,8 +7,8 @@
 /// A small C++ preprocessing tokenizer for checking that a transformation keeps the tokens of a
 /// text: identifiers, numbers, string, character and raw string literals, punctuators (longest
 /// match), and the structure of directive lines ("#" opens one, a "\n" token ends it). Comments
-/// are expected to be gone already. Line splices are joined first, as a compiler does; carriage
-/// returns separate tokens outside literals and are not part of a literal's text.
+/// and carriage returns are expected to be gone already. Line splices are joined first, as a
+/// compiler does. As in the tool, only blanks and tabs may stand before the '#' of a directive.
 class PreprocessingTokens {
 public:
     static std::vector<std::string> Of(const std::string& text) {
@@ -29,7 +29,12 @@ public:
                 ++i;
                 continue;
             }
-            if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r') {
+            if (c == ' ' || c == '\t') {
+                ++i;
+                continue;
+            }
+            if (c == '\v' || c == '\f') {
+                atLineStart = false;
                 ++i;
                 continue;
             }
@@ -50,12 +55,12 @@ public:
                 if (i < n && joined[i] == '"' && IsRawPrefix(word) &&
                     RawDelimiterEnd(joined, i) != npos) {
                     i = RawStringEnd(joined, i);
-                    tokens.push_back(WithoutCarriageReturns(joined.substr(start, i - start)));
+                    tokens.push_back(joined.substr(start, i - start));
                     continue;
                 }
                 if (i < n && (joined[i] == '"' || joined[i] == '\'') && IsEncodingPrefix(word)) {
                     i = QuotedEnd(joined, i);
-                    tokens.push_back(WithoutCarriageReturns(joined.substr(start, i - start)));
+                    tokens.push_back(joined.substr(start, i - start));
                     continue;
                 }
                 tokens.push_back(word);
@@ -79,7 +84,7 @@ public:
             }
             if (c == '"' || c == '\'') {
                 i = QuotedEnd(joined, i);
-                tokens.push_back(WithoutCarriageReturns(joined.substr(start, i - start)));
+                tokens.push_back(joined.substr(start, i - start));
                 continue;
             }
             i += PunctuatorLength(joined, i);
@@ -98,27 +103,13 @@ private:
         std::string joined;
         joined.reserve(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\\' && text.compare(i + 1, 1, "\n") == 0) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
-                continue;
-            }
-            if (text[i] == '\\' && text.compare(i + 1, 2, "\r\n") == 0) {
-                i += 2;
                 continue;
             }
             joined.push_back(text[i]);
         }
         return joined;
-    }
-
-    static std::string WithoutCarriageReturns(const std::string& text) {
-        std::string kept;
-        for (const char c : text) {
-            if (c != '\r') {
-                kept.push_back(c);
-            }
-        }
-        return kept;
     }
 
     static bool IsDigit(const char c) { return c >= '0' && c <= '9'; }

@@ -151,7 +151,10 @@ void CodeParser::StripComments() {
         case Mode::STRING:
         case Mode::CHAR:
             if (c == '\n') {
-                if (!isEscaped) {
+                // A backslash right before the line break splices the lines, as the compiler
+                // joins them before it reads literals, even when an escape pairs it with the
+                // backslash before it.
+                if (!isEscaped && raw[i - 1] != '\\') {
                     endLine(i);
                     charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;

@@ -85,10 +85,11 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
             out.push_back(data.c);
             continue;
         }
-        // A carriage return that ends no line still separates the tokens around it.
+        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
+        // read it (and as project files are stored); dropped, it would join the tokens around it.
         const std::size_t next = data.position + 1;
         if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
-            out.push_back(' ');
+            out.push_back('\n');
         }
     }
     return out;
@@ -202,27 +203,25 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
-        // A line splice joins its two lines (only directives keep theirs): the characters on both
-        // of its sides meet, so the blank rules look through it.
-        const bool isSplice =
-            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
-        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
+        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        // A splice left on a directive line joins its two lines, so the characters on both sides
+        // of it are neighbours: it changes neither what was written last nor the token written.
+        const bool isSplice = (c == '\\' && i + 1 < input.size() && input[i + 1] == '\n') ||
+                              (c == '\n' && i > 0 && input[i - 1] == '\\');
+        if (isSplice) {
+            out.push_back(c);
+            continue;
+        }
         const bool previous = previousBreaking;
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
-            std::size_t nextAt = i + 1;
-            while (IsSpliceAt(input, nextAt)) {
-                nextAt += 2;
-            }
-            const char next = nextAt < input.size() ? input[nextAt] : '\0';
-            const std::string_view written = WithoutTrailingSplices(out);
-            const bool wordsWouldJoin = !written.empty() && !IsCharSymbolBreaking(written.back()) &&
-                                        !IsCharSymbolBreaking(next);
-            const bool mustKeep = next != '\0' && (wordsWouldJoin || WouldFuse(written, next) ||
-                                                   NumberWouldContinueWith(out, tokenStart, next) ||
-                                                   (isAfterMacroName && next == '('));
+            const char next = isLast ? '\0' : input[i + 1];
+            const std::string_view joined = WithoutTrailingSplices(out);
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
+            const bool mustKeep = !isLast && (WouldFuse(joined, next) ||
+                                              NumberWouldContinueWith(joined, tokenStart, next) ||
+                                              (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -239,16 +238,12 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
-    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
-}
-
 std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
-    std::string_view view(text);
-    while (view.size() >= 2 && view.compare(view.size() - 2, 2, "\\\n") == 0) {
-        view.remove_suffix(2);
+    std::size_t end = text.size();
+    while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
+        end -= 2;
     }
-    return view;
+    return std::string_view(text.data(), end);
 }
 
 bool Minify::WouldFuse(const std::string_view written, const char right) {
@@ -309,6 +304,10 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     case '#':
         followers = "#";
         break;
+    case '\\':
+        // A backslash directly before a line break would splice the two lines.
+        followers = "\n";
+        break;
     default:
         return false;
     }
@@ -320,7 +319,7 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     return false;
 }
 
-bool Minify::NumberWouldContinueWith(const std::string& text, const std::size_t tokenStart,
+bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
                                      const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;

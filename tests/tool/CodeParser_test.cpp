@@ -94,8 +94,10 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
          "R\"12345678901234567(\")12345678901234567\" // c"},
         // An empty line ends a continued line comment, as it ends a continued line.
         {"// a\\\n\nb", " \n \nb"},
-        // An escaped backslash at the end of a string line continues nothing.
-        {"\"a\\\\\nb // c", "\"a\\\\\nb  "},
+        // A backslash at the end of a string line continues it, also one that an escape pairs with
+        // the backslash before it: the compiler splices lines before it reads literals.
+        {"\"a\\\\\nb // c", "\"a\\\\\nb // c"},
+        {"\"a\\\\\nb\" // c", "\"a\\\\\nb\"  "},
     };
     for (std::size_t row = 0; row < cases.size(); ++row) {
         const CodeParser parser(cases[row].raw);
