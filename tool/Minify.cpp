@@ -203,11 +203,11 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
-        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
         // A splice left on a directive line joins its two lines, so the characters on both sides
         // of it are neighbours: it changes neither what was written last nor the token written.
-        const bool isSplice = (c == '\\' && i + 1 < input.size() && input[i + 1] == '\n') ||
-                              (c == '\n' && i > 0 && input[i - 1] == '\\');
+        const bool isSplice =
+            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
+        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
         if (isSplice) {
             out.push_back(c);
             continue;
@@ -216,12 +216,18 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
-            const char next = isLast ? '\0' : input[i + 1];
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
+            // The character the blank stands before once the splices after it have joined lines.
+            std::size_t nextAt = i + 1;
+            while (IsSpliceAt(input, nextAt)) {
+                nextAt += 2;
+            }
+            const char next = nextAt < input.size() ? input[nextAt] : '\0';
             const std::string_view joined = WithoutTrailingSplices(out);
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep = !isLast && (WouldFuse(joined, next) ||
-                                              NumberWouldContinueWith(joined, tokenStart, next) ||
-                                              (isAfterMacroName && next == '('));
+            const bool mustKeep =
+                next != '\0' &&
+                (WouldFuse(joined, next) || NumberWouldContinueWith(joined, tokenStart, next) ||
+                 (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -236,6 +242,10 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
     }
     return out;
+}
+
+bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
+    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
 }
 
 std::string_view Minify::WithoutTrailingSplices(const std::string& text) {

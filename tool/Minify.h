@@ -43,6 +43,8 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
+    /// Whether a line splice (a backslash directly before a line break) starts at `at`.
+    static bool IsSpliceAt(const std::string& text, std::size_t at);
     /// `text` without the line splices at its end (left on directive lines, they join the lines).
     static std::string_view WithoutTrailingSplices(const std::string& text);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
