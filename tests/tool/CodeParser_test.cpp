@@ -163,6 +163,28 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
     }
 }
 
+TEST(CodeParser, MarksLineBreaksInsideABlockCommentThatADirectiveGoesOnAfter) {
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+        {"#define X 1 /* a\n b */ + 2\nx", {13}},
+        {"#define X /* a\n */ + 2 /* b\n */ + 3\n", {11, 19}},
+        {"#define X /* a\n\n */\n", {11, 13}},
+        {"int w; /* c\n */ int u;\n", {}},
+        {"#define X // c \\\n + 2\n", {}},
+        {"/* a\n */ #x\n", {}},
+        {"#define X 1 /* a */\nx\n", {}},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const CodeParser parser(cases[row].first);
+        std::vector<std::size_t> marked;
+        for (std::size_t i = 0; i < parser.GetStrippedOfComments().size(); ++i) {
+            if (parser.BreaksInsideDirectiveComment(i)) {
+                marked.push_back(i);
+            }
+        }
+        EXPECT_EQ(marked, cases[row].second) << "row " << row << ": " << cases[row].first;
+    }
+}
+
 TEST(CodeParser, CountsLinesOfTheGivenText) {
     const std::vector<std::pair<std::string, std::size_t>> cases = {
         {"", 1}, {"a", 1}, {"a\n", 1}, {"a\nb", 2}, {"\n\n", 2}, {"a\n\n", 2}, {"/*\n\n*/", 3},
