@@ -223,8 +223,11 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             }
         }
         out.push_back(c);
-        const bool continuesToken =
-            MinifyIsIdentifierChar(c) || c == '.' || (c == '\'' && !data.isInLiteral);
+        const bool isExponentSign =
+            (c == '+' || c == '-') &&
+            NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
+        const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
+                                    (c == '\'' && !data.isInLiteral) || isExponentSign;
         if (!continuesToken) {
             tokenStart = std::string::npos;
         } else if (tokenStart == std::string::npos) {
@@ -326,7 +329,7 @@ bool Minify::NumberWouldContinueWith(const std::string_view text, const std::siz
     if (!isNumber) {
         return false;
     }
-    if (next == '.') {
+    if (next == '.' || MinifyIsIdentifierChar(next)) {
         return true;
     }
     const char last = text.back();

@@ -179,6 +179,7 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"x = a . 5;\n", "x=a. 5;"},
                     {"b = x <= >y; p-> *m; %: %:\n", "b=x<= >y;p-> *m;%: %:"},
                     {"int\rx;\r\n", "int x;"},
+                    {"f(0x1p- tail, 1e+ 2);\n", "f(0x1p- tail,1e+ 2);"},
                     {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
