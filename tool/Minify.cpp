@@ -25,9 +25,11 @@ bool MinifyIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Letters, digits, '_' and the bytes of UTF-8 sequences, which compilers take into names too.
 bool MinifyIsIdentifierChar(const char c) {
     const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_';
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 void MinifyLog(const bool verbose, const char* text) {
@@ -233,8 +235,11 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             }
         }
         out.push_back(c);
-        const bool continuesToken =
-            MinifyIsIdentifierChar(c) || c == '.' || (c == '\'' && !data.isInLiteral);
+        const bool isExponentSign =
+            (c == '+' || c == '-') &&
+            NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
+        const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
+                                    (c == '\'' && !data.isInLiteral) || isExponentSign;
         if (!continuesToken) {
             tokenStart = std::string::npos;
         } else if (tokenStart == std::string::npos) {
@@ -340,7 +345,7 @@ bool Minify::NumberWouldContinueWith(const std::string_view text, const std::siz
     if (!isNumber) {
         return false;
     }
-    if (next == '.') {
+    if (next == '.' || MinifyIsIdentifierChar(next)) {
         return true;
     }
     const char last = text.back();

@@ -50,7 +50,7 @@ private:
     /// Whether the text written so far followed directly by `right` would read as different tokens.
     static bool WouldFuse(std::string_view written, char right);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
-    /// '.', or a sign after an exponent letter.
+    /// '.', a letter, digit or '_', or a sign after an exponent letter.
     static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
