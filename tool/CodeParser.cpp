@@ -99,6 +99,10 @@ void CodeParser::StripComments() {
     bool isAtLineStart = true;
     std::size_t tokenStart = npos;
     std::size_t commentStart = 0;
+    // The open block comment began on a directive line, or on the line where such a comment
+    // ended: the directive goes on through its line breaks.
+    bool commentContinuesDirective = false;
+    bool directiveResumed = false;
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
@@ -106,6 +110,7 @@ void CodeParser::StripComments() {
         isInPreprocessor = false;
         isAtLineStart = true;
         tokenStart = npos;
+        directiveResumed = false;
         emit('\n', at, 0);
     };
 
@@ -136,14 +141,22 @@ void CodeParser::StripComments() {
             if (c == '\n') {
                 endLine(i);
                 mode = Mode::BLOCK_COMMENT;
+                if (commentContinuesDirective) {
+                    charFlags[written - 1] = FLAG_BREAK_IN_DIRECTIVE_COMMENT;
+                    directiveResumed = true;
+                }
                 emit(' ', commentStart, 0);
             }
             break;
         case Mode::STRING:
         case Mode::CHAR:
             if (c == '\n') {
-                if (!isEscaped) {
+                // A backslash right before the line break splices the lines, as the compiler
+                // joins them before it reads literals, even when an escape pairs it with the
+                // backslash before it.
+                if (!isEscaped && raw[i - 1] != '\\') {
                     endLine(i);
+                    charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;
                 }
                 isEscaped = false;
@@ -186,6 +199,7 @@ void CodeParser::StripComments() {
                 // The opening's second character is looked at again as part of the comment, so
                 // that "/*/" is a whole comment.
                 mode = raw[i + 1] == '/' ? Mode::LINE_COMMENT : Mode::BLOCK_COMMENT;
+                commentContinuesDirective = isInPreprocessor || directiveResumed;
                 commentStart = i;
                 isEscaped = false;
                 tokenStart = npos;

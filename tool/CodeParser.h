@@ -61,6 +61,19 @@ public:
         return true;
     }
 
+    /// Whether the stripped character at `strippedPosition` is a line break that ends a string or
+    /// character literal left open on its line (the literal ends there, unterminated).
+    bool EndsOpenLiteral(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_ENDS_OPEN_LITERAL) != 0;
+    }
+
+    /// Whether the stripped character at `strippedPosition` is a line break inside a block comment
+    /// that began on a directive line. The compiler reads the comment as one blank, so the
+    /// directive goes on after it on the line where the comment ends.
+    bool BreaksInsideDirectiveComment(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_BREAK_IN_DIRECTIVE_COMMENT) != 0;
+    }
+
     /// Moves forward until the iterator stands on `target`; false when the text ends first.
     /// Throws std::runtime_error for a target behind the iterator.
     bool AdvanceTo(std::size_t target, IteratorData& data) const;
@@ -85,6 +98,8 @@ private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr std::uint8_t FLAG_LITERAL = 1;
     static constexpr std::uint8_t FLAG_DIRECTIVE = 2;
+    static constexpr std::uint8_t FLAG_ENDS_OPEN_LITERAL = 4;
+    static constexpr std::uint8_t FLAG_BREAK_IN_DIRECTIVE_COMMENT = 8;
 
     /// Computes the stripped text, its map and the per-character iterator reports in one pass,
     /// so that stripping and iterating cannot disagree about where literals are.
@@ -93,7 +108,8 @@ private:
     std::vector<std::size_t> strippedToRaw;
     std::string rawCode;
     std::string strippedOfComments;
-    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them.
+    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
+    /// FLAG_ENDS_OPEN_LITERAL and FLAG_BREAK_IN_DIRECTIVE_COMMENT.
     std::vector<std::uint8_t> charFlags;
     std::size_t numLines = 0;
     /// Iteration state: the current stripped position, npos before the first character.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -24,9 +25,11 @@ bool MinifyIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Letters, digits, '_' and the bytes of UTF-8 sequences, which compilers take into names too.
 bool MinifyIsIdentifierChar(const char c) {
     const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_';
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 void MinifyLog(const bool verbose, const char* text) {
@@ -71,12 +74,24 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
     const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
     std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
+    out.reserve(input.size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
+        // The comment's blank on the next line keeps the directive's tokens apart.
+        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
+            continue;
+        }
         if (data.c != '\r') {
             out.push_back(data.c);
+            continue;
+        }
+        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
+        // read it (and as project files are stored); dropped, it would join the tokens around it.
+        const std::size_t next = data.position + 1;
+        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
+            out.push_back('\n');
         }
     }
     return out;
@@ -126,7 +141,9 @@ std::string Minify::StripLinebreaks(const std::string& code) {
             data.line > 1) {
             out.push_back('\n');
         }
-        if (c != '\n' || previousInDirective || data.isInLiteral) {
+        // A literal left open ends at its line break; joining would carry the next line into it.
+        if (c != '\n' || previousInDirective || data.isInLiteral ||
+            parser.EndsOpenLiteral(data.position)) {
             out.push_back(c);
         } else if (data.position > 0 && input[data.position - 1] == '\\') {
             // A splice joins the two lines as the compiler does: the backslash goes as well.
@@ -188,25 +205,41 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
-        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        // A splice left on a directive line joins its two lines, so the characters on both sides
+        // of it are neighbours: it changes neither what was written last nor the token written.
+        const bool isSplice =
+            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
+        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
+        if (isSplice) {
+            out.push_back(c);
+            continue;
+        }
         const bool previous = previousBreaking;
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
-            const char next = isLast ? '\0' : input[i + 1];
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
+            // The character the blank stands before once the splices after it have joined lines.
+            std::size_t nextAt = i + 1;
+            while (IsSpliceAt(input, nextAt)) {
+                nextAt += 2;
+            }
+            const char next = nextAt < input.size() ? input[nextAt] : '\0';
+            const std::string_view joined = WithoutTrailingSplices(out);
             const bool mustKeep =
-                !isLast &&
-                ((!out.empty() && WouldFuse(out.back(), next)) ||
-                 ((next == '+' || next == '-') && EndsInExponentOfNumber(out, tokenStart)) ||
+                next != '\0' &&
+                (WouldFuse(joined, next) || NumberWouldContinueWith(joined, tokenStart, next) ||
                  (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
         }
         out.push_back(c);
-        const bool continuesToken =
-            MinifyIsIdentifierChar(c) || c == '.' || (c == '\'' && !data.isInLiteral);
+        const bool isExponentSign =
+            (c == '+' || c == '-') &&
+            NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
+        const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
+                                    (c == '\'' && !data.isInLiteral) || isExponentSign;
         if (!continuesToken) {
             tokenStart = std::string::npos;
         } else if (tokenStart == std::string::npos) {
@@ -216,9 +249,31 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::WouldFuse(const char left, const char right) {
+bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
+    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
+}
+
+std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
+    std::size_t end = text.size();
+    while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
+        end -= 2;
+    }
+    return std::string_view(text.data(), end);
+}
+
+bool Minify::WouldFuse(const std::string_view written, const char right) {
+    if (written.empty()) {
+        return false;
+    }
+    // The three-character punctuators whose first two characters are a punctuator of their own.
+    const std::size_t size = written.size();
+    if (size >= 2 && ((written.compare(size - 2, 2, "<=") == 0 && right == '>') ||
+                      (written.compare(size - 2, 2, "->") == 0 && right == '*') ||
+                      (written.compare(size - 2, 2, "%:") == 0 && right == '%'))) {
+        return true;
+    }
     const char* followers = "";
-    switch (left) {
+    switch (written.back()) {
     case '+':
         followers = "+=";
         break;
@@ -259,10 +314,14 @@ bool Minify::WouldFuse(const char left, const char right) {
         followers = ":>";
         break;
     case '.':
-        followers = ".*";
+        followers = ".*0123456789";
         break;
     case '#':
         followers = "#";
+        break;
+    case '\\':
+        // A backslash directly before a line break would splice the two lines.
+        followers = "\n";
         break;
     default:
         return false;
@@ -275,17 +334,23 @@ bool Minify::WouldFuse(const char left, const char right) {
     return false;
 }
 
-bool Minify::EndsInExponentOfNumber(const std::string& text, const std::size_t tokenStart) {
+bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
+                                     const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;
     }
-    const char last = text.back();
-    if (last != 'e' && last != 'E' && last != 'p' && last != 'P') {
+    const bool isNumber = MinifyIsDigit(text[tokenStart]) ||
+                          (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
+                           MinifyIsDigit(text[tokenStart + 1]));
+    if (!isNumber) {
         return false;
     }
-    return MinifyIsDigit(text[tokenStart]) ||
-           (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
-            MinifyIsDigit(text[tokenStart + 1]));
+    if (next == '.' || MinifyIsIdentifierChar(next)) {
+        return true;
+    }
+    const char last = text.back();
+    return (next == '+' || next == '-') &&
+           (last == 'e' || last == 'E' || last == 'p' || last == 'P');
 }
 
 std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {

@@ -71,18 +71,21 @@ TEST(Minify, StripBlankLinesKeepsRawStringLinesAndTheLineAfterABackslash) {
 }
 
 TEST(Minify, StripLinebreaksJoinsCodeLinesAndKeepsDirectiveLines) {
-    ExpectStage(Minify::StripLinebreaks, {
-                                             {"", ""},
-                                             {"int\nx;", "int x;"},
-                                             {"#include <a>\n#include <b>\nint x;\nint y;",
-                                              "#include <a>\n#include <b>\nint x; int y;"},
-                                             {"a;\n#define A 1\nb;", "a; \n#define A 1\nb;"},
-                                             {"\n#x", " \n#x"},
-                                             {"#define A 1 \\\n + 2\nx", "#define A 1 \\\n + 2\nx"},
-                                             {"1 + \\\n 2", "1 +  2"},
-                                             {"\"ab\\\ncd\"", "\"abcd\""},
-                                             {"s = R\"(a\nb)\";\nx", "s = R\"(a\nb)\"; x"},
-                                         });
+    ExpectStage(Minify::StripLinebreaks,
+                {
+                    {"", ""},
+                    {"int\nx;", "int x;"},
+                    {"#include <a>\n#include <b>\nint x;\nint y;",
+                     "#include <a>\n#include <b>\nint x; int y;"},
+                    {"a;\n#define A 1\nb;", "a; \n#define A 1\nb;"},
+                    {"\n#x", " \n#x"},
+                    {"#define A 1 \\\n + 2\nx", "#define A 1 \\\n + 2\nx"},
+                    {"1 + \\\n 2", "1 +  2"},
+                    {"\"ab\\\ncd\"", "\"abcd\""},
+                    {"s = R\"(a\nb)\";\nx", "s = R\"(a\nb)\"; x"},
+                    {"x = \"open\nint z;", "x = \"open\nint z;"},
+                    {"#error don't\nc = 'a\nb;", "#error don't\nc = 'a\nb;"},
+                });
 }
 
 TEST(Minify, TabsToSpacesLeavesTabsInLiterals) {
@@ -135,6 +138,11 @@ TEST(Minify, RemoveUnnecessarySpacesKeepsOnlyBlanksThatSeparateTokens) {
                     {"#define F(x) (x)", "#define F(x)(x)"},
                     {"#undef F (x)", "#undef F(x)"},
                     {"f (x)", "f(x)"},
+                    // A line splice joins its two lines: the characters on both sides of it meet.
+                    {"#define M a ? b : \\\n ::c", "#define M a?b:\\\n ::c"},
+                    {"#define N a - \\\n-b", "#define N a- \\\n-b"},
+                    {"#define D static\\\n int x", "#define D static\\\n int x"},
+                    {"#define F\\\n (x)", "#define F\\\n (x)"},
                 });
 }
 
@@ -172,6 +180,15 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"s = R\"(a\r\nb)\";\r\n", "s=R\"(a\nb)\";"},
                     {"n = 1'000; // c\nm = 2;\n", "n=1'000;m=2;"},
                     {"if (c == '\"') x = \"a//b\"; // c\n", "if(c=='\"')x=\"a//b\";"},
+                    {"case 1 ... 5: f(1e+5 .5);\n", "case 1 ... 5:f(1e+5 .5);"},
+                    {"x = a . 5;\n", "x=a. 5;"},
+                    {"b = x <= >y; p-> *m; %: %:\n", "b=x<= >y;p-> *m;%: %:"},
+                    {"int\rx;\r\n", "int x;"},
+                    {"#define X 1 /* a\r\n b */ + 2\r\nint y = X;\r\n", "#define X 1+2\nint y=X;"},
+                    {"f(0x1p- tail, 1e+ 2);\n", "f(0x1p- tail,1e+ 2);"},
+                    {"x = 1\xC3\xA9 .5; y = caf\xC3\xA9 + 1;\n", "x=1\xC3\xA9 .5;y=caf\xC3\xA9+1;"},
+                    {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
+                    {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
 }
 
