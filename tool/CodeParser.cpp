@@ -177,7 +177,9 @@ void CodeParser::StripComments() {
                 break;
             }
             if (c == '\n') {
-                if (!isEscaped) {
+                // Outside literals a backslash escapes nothing: any one right before the line
+                // break splices the lines.
+                if (!isEscaped && (i == 0 || raw[i - 1] != '\\')) {
                     endLine(i);
                     break;
                 }

@@ -149,6 +149,9 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"#define X 1 // c\ny", "PPPPPPPPPPPPP..", "111111111111122"},
         {"/* c */ #x", "..PP", "1111"},
         {"a \\\n#x", "......", "111222"},
+        // A backslash before a line break splices the lines even after another backslash.
+        {"a \\\\\n#x", ".......", "1111222"},
+        {"\"a\\\\\nb\"", "LLLL.LL", "1111222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
         // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.
