@@ -25,10 +25,11 @@ bool MinifyIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Letters, digits, '_' and the bytes of UTF-8 sequences, which compilers take into names too.
+/// Letters, digits, '_', and '$' and the bytes of UTF-8 sequences, which compilers take into names
+/// too.
 bool MinifyIsIdentifierChar(const char c) {
     const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' ||
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' || c == '$' ||
            static_cast<unsigned char>(c) >= 0x80;
 }
 

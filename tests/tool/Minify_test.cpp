@@ -181,6 +181,7 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"int\rx;\r\n", "int x;"},
                     {"f(0x1p- tail, 1e+ 2);\n", "f(0x1p- tail,1e+ 2);"},
                     {"x = 1\xC3\xA9 .5; y = caf\xC3\xA9 + 1;\n", "x=1\xC3\xA9 .5;y=caf\xC3\xA9+1;"},
+                    {"x = .5$s ... 5;\n", "x=.5$s ... 5;"},
                     {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
