@@ -70,6 +70,9 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         {"n = 0x1'FF; // c", "n = 0x1'FF;  "},
         {"d = 1'0.5; // c", "d = 1'0.5;  "},
         {"d = .5'0; // c", "d = .5'0;  "},
+        // A name that merely ends in R opens no raw string, also one with '$' or UTF-8 bytes.
+        {"s = \xC3\xA9R\"(a // b)\"; // c", "s = \xC3\xA9R\"(a // b)\";  "},
+        {"s = $R\"(a // b)\"; // c", "s = $R\"(a // b)\";  "},
         // After a prefix or a name the quote opens a character literal.
         {"c = u8'a'; // c", "c = u8'a';  "},
         {"c = L'\"'; // c", "c = L'\"';  "},
