@@ -61,12 +61,6 @@ public:
                     tokens.push_back(joined.substr(start, i - start));
                     continue;
                 }
-                if (startsRun && i < n && (joined[i] == '"' || joined[i] == '\'') &&
-                    IsEncodingPrefix(word)) {
-                    i = QuotedEnd(joined, i);
-                    tokens.push_back(joined.substr(start, i - start));
-                    continue;
-                }
                 tokens.push_back(word);
                 continue;
             }
@@ -166,10 +160,6 @@ private:
     }
 
     static bool IsIdentifierChar(const char c) { return IsIdentifierStart(c) || IsDigit(c); }
-
-    static bool IsEncodingPrefix(const std::string& word) {
-        return word == "u8" || word == "u" || word == "U" || word == "L";
-    }
 
     static bool IsRawPrefix(const std::string& word) {
         return word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR";
