@@ -15,7 +15,8 @@ constexpr std::array<std::uint8_t, 256> CodeParserBuildCharClasses() {
     for (int c = 0; c < 256; ++c) {
         const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         const bool isDigit = c >= '0' && c <= '9';
-        if (isLetter || isDigit || c == '_' || c == '.') {
+        // '$' and the bytes of UTF-8 sequences are name characters to compilers as well.
+        if (isLetter || isDigit || c == '_' || c == '.' || c == '$' || c >= 0x80) {
             classes[c] = CODE_PARSER_TOKEN;
         }
     }
@@ -186,7 +187,9 @@ void CodeParser::StripComments() {
                 break;
             }
             if (c == '\n') {
-                if (!isEscaped) {
+                // Outside literals a backslash escapes nothing: any one right before the line
+                // break splices the lines.
+                if (!isEscaped && (i == 0 || raw[i - 1] != '\\')) {
                     endLine(i);
                     break;
                 }
@@ -212,7 +215,9 @@ void CodeParser::StripComments() {
                 emit(c, i, FLAG_DIRECTIVE);
                 break;
             }
-            if (c != ' ' && c != '\t') {
+            // A splice joins its lines, so a line that starts with one still starts after it.
+            const bool isSplice = c == '\\' && i + 1 < length && raw[i + 1] == '\n';
+            if (c != ' ' && c != '\t' && !isSplice) {
                 isAtLineStart = false;
             }
             if (c == '\\' && !isEscaped) {
