@@ -144,6 +144,7 @@ void CodeParser::StripComments() {
             if (c == '\n') {
                 if (!isEscaped) {
                     endLine(i);
+                    charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;
                 }
                 isEscaped = false;

@@ -61,6 +61,12 @@ public:
         return true;
     }
 
+    /// Whether the stripped character at `strippedPosition` is a line break that ends a string or
+    /// character literal left open on its line (the literal ends there, unterminated).
+    bool EndsOpenLiteral(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_ENDS_OPEN_LITERAL) != 0;
+    }
+
     /// Moves forward until the iterator stands on `target`; false when the text ends first.
     /// Throws std::runtime_error for a target behind the iterator.
     bool AdvanceTo(std::size_t target, IteratorData& data) const;
@@ -85,6 +91,7 @@ private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr std::uint8_t FLAG_LITERAL = 1;
     static constexpr std::uint8_t FLAG_DIRECTIVE = 2;
+    static constexpr std::uint8_t FLAG_ENDS_OPEN_LITERAL = 4;
 
     /// Computes the stripped text, its map and the per-character iterator reports in one pass,
     /// so that stripping and iterating cannot disagree about where literals are.
@@ -93,7 +100,8 @@ private:
     std::vector<std::size_t> strippedToRaw;
     std::string rawCode;
     std::string strippedOfComments;
-    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them.
+    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
+    /// and FLAG_ENDS_OPEN_LITERAL.
     std::vector<std::uint8_t> charFlags;
     std::size_t numLines = 0;
     /// Iteration state: the current stripped position, npos before the first character.

@@ -117,6 +117,15 @@ std::string FileDictionary::ToStoredText(std::string bytes) {
     if (bytes.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
         bytes.erase(0, byteOrderMark.size());
     }
+    // Compilers end a line at a carriage return that no line feed follows; every stage here ends
+    // lines at line feeds only, and would read such a file as one line (culling an include on it
+    // would remove the whole file).
+    for (std::size_t at = bytes.find('\r'); at != std::string::npos;
+         at = bytes.find('\r', at + 1)) {
+        if (at + 1 == bytes.size() || bytes[at + 1] != '\n') {
+            bytes[at] = '\n';
+        }
+    }
     if (!bytes.empty() && bytes.back() != '\n') {
         bytes += '\n';
     }
@@ -124,19 +133,34 @@ std::string FileDictionary::ToStoredText(std::string bytes) {
 }
 
 std::string FileDictionary::AlreadyLoadedMessage(const std::string& keyText) {
-    return "Fail! File already loaded! Path: " + keyText;
+    return "Fail! File already loaded! Path: " + PrintableKeyText(keyText);
 }
 
 std::string FileDictionary::UnknownExtensionMessage(const std::string& keyText,
                                                     const int occasion) {
-    return "Fail! File extension unknown #" + std::to_string(occasion) + "! Path: " + keyText;
+    return "Fail! File extension unknown #" + std::to_string(occasion) +
+           "! Path: " + PrintableKeyText(keyText);
 }
 
 std::string FileDictionary::UnableToOpenMessage(const std::string& keyText) {
-    return "Fail! Unable to open ifilestream! Path: " + keyText;
+    return "Fail! Unable to open ifilestream! Path: " + PrintableKeyText(keyText);
 }
 
 std::string FileDictionary::FailedToLoadMessage(const std::string& keyText,
                                                 const std::string& reason) {
-    return "[Module: FileDictionary] Failed to load file: '" + keyText + "': " + reason;
+    return "[Module: FileDictionary] Failed to load file: '" + PrintableKeyText(keyText) +
+           "': " + reason;
+}
+
+std::string FileDictionary::PrintableKeyText(const std::string& keyText) {
+    std::string printable;
+    printable.reserve(keyText.size());
+    for (const char c : keyText) {
+        if (c == '\0') {
+            printable += "\\0";
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
 }

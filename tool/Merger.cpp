@@ -66,6 +66,11 @@ std::string Merger::MergeHeaderFile(const bool sourcemap) {
             merged += SourceMapComment(headers[next]->path);
         }
         merged += headers[next]->content;
+        // A compiler reads a file that ends in a line splice as if one more line break followed;
+        // without it the splice would pull the next header's first line into this file's last.
+        if (EndsInSplice(headers[next]->content)) {
+            merged += '\n';
+        }
         for (const std::size_t includer : includers[next]) {
             if (--pendingIncludes[includer] == 0 && !emitted[includer]) {
                 ready.push(includer);
@@ -85,6 +90,11 @@ std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath
         merged += '\n';
     }
     return merged;
+}
+
+bool Merger::EndsInSplice(const std::string& text) {
+    const std::size_t size = text.size();
+    return size >= 2 && text[size - 1] == '\n' && text[size - 2] == '\\';
 }
 
 std::string Merger::SourceMapComment(const Path& path) {

@@ -9,13 +9,17 @@ class Merger {
 public:
     /// "#pragma once", then every loaded header after the headers it includes; among headers ready
     /// at once, the first loaded goes first. A header that can never be ready (an include cycle,
-    /// or an included non-header) is merged anyway, with a warning on standard error.
+    /// or an included non-header) is merged anyway, with a warning on standard error. A header
+    /// whose text ends in a line splice is followed by one more line break.
     static std::string MergeHeaderFile(bool sourcemap);
 
     /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
     static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
 
 private:
+    /// Whether the text's last line break is escaped by a backslash.
+    static bool EndsInSplice(const std::string& text);
+
     /// The comment naming a file's key text before its text, when source maps are on.
     static std::string SourceMapComment(const Path& path);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -71,12 +72,20 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
     const CodeParser parser(code);
+    const std::string& input = parser.GetStrippedOfComments();
     std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
+    out.reserve(input.size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
         if (data.c != '\r') {
             out.push_back(data.c);
+            continue;
+        }
+        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
+        // read it (and as project files are stored); dropped, it would join the tokens around it.
+        const std::size_t next = data.position + 1;
+        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
+            out.push_back('\n');
         }
     }
     return out;
@@ -126,7 +135,9 @@ std::string Minify::StripLinebreaks(const std::string& code) {
             data.line > 1) {
             out.push_back('\n');
         }
-        if (c != '\n' || previousInDirective || data.isInLiteral) {
+        // A literal left open ends at its line break; joining would carry the next line into it.
+        if (c != '\n' || previousInDirective || data.isInLiteral ||
+            parser.EndsOpenLiteral(data.position)) {
             out.push_back(c);
         } else if (data.position > 0 && input[data.position - 1] == '\\') {
             // A splice joins the two lines as the compiler does: the backslash goes as well.
@@ -189,17 +200,24 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
         isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
+        // A splice left on a directive line joins its two lines, so the characters on both sides
+        // of it are neighbours: it changes neither what was written last nor the token written.
+        const bool isSplice = (c == '\\' && i + 1 < input.size() && input[i + 1] == '\n') ||
+                              (c == '\n' && i > 0 && input[i - 1] == '\\');
+        if (isSplice) {
+            out.push_back(c);
+            continue;
+        }
         const bool previous = previousBreaking;
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
             const char next = isLast ? '\0' : input[i + 1];
+            const std::string_view joined = WithoutTrailingSplices(out);
             const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep =
-                !isLast &&
-                ((!out.empty() && WouldFuse(out.back(), next)) ||
-                 ((next == '+' || next == '-') && EndsInExponentOfNumber(out, tokenStart)) ||
-                 (isAfterMacroName && next == '('));
+            const bool mustKeep = !isLast && (WouldFuse(joined, next) ||
+                                              NumberWouldContinueWith(joined, tokenStart, next) ||
+                                              (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -216,9 +234,27 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::WouldFuse(const char left, const char right) {
+std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
+    std::size_t end = text.size();
+    while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
+        end -= 2;
+    }
+    return std::string_view(text.data(), end);
+}
+
+bool Minify::WouldFuse(const std::string_view written, const char right) {
+    if (written.empty()) {
+        return false;
+    }
+    // The three-character punctuators whose first two characters are a punctuator of their own.
+    const std::size_t size = written.size();
+    if (size >= 2 && ((written.compare(size - 2, 2, "<=") == 0 && right == '>') ||
+                      (written.compare(size - 2, 2, "->") == 0 && right == '*') ||
+                      (written.compare(size - 2, 2, "%:") == 0 && right == '%'))) {
+        return true;
+    }
     const char* followers = "";
-    switch (left) {
+    switch (written.back()) {
     case '+':
         followers = "+=";
         break;
@@ -259,7 +295,7 @@ bool Minify::WouldFuse(const char left, const char right) {
         followers = ":>";
         break;
     case '.':
-        followers = ".*";
+        followers = ".*0123456789";
         break;
     case '#':
         followers = "#";
@@ -275,17 +311,23 @@ bool Minify::WouldFuse(const char left, const char right) {
     return false;
 }
 
-bool Minify::EndsInExponentOfNumber(const std::string& text, const std::size_t tokenStart) {
+bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
+                                     const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;
     }
-    const char last = text.back();
-    if (last != 'e' && last != 'E' && last != 'p' && last != 'P') {
+    const bool isNumber = MinifyIsDigit(text[tokenStart]) ||
+                          (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
+                           MinifyIsDigit(text[tokenStart + 1]));
+    if (!isNumber) {
         return false;
     }
-    return MinifyIsDigit(text[tokenStart]) ||
-           (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
-            MinifyIsDigit(text[tokenStart + 1]));
+    if (next == '.') {
+        return true;
+    }
+    const char last = text.back();
+    return (next == '+' || next == '-') &&
+           (last == 'e' || last == 'E' || last == 'p' || last == 'P');
 }
 
 std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Shrinks C++ text without changing its tokens: six character-level stages, each reading its
@@ -18,13 +19,15 @@ public:
     static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
-    /// Drops every carriage return, literals included.
+    /// Drops every carriage return in a literal or before a line feed, and turns every other one
+    /// into a line feed (a lone carriage return ends a line, as compilers read it).
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
     static std::string StripBlankLines(const std::string& code);
     /// Joins lines: a line break outside directives becomes a blank (a backslash-continued one
-    /// vanishes with its backslash); directives keep their lines, and raw strings their breaks.
+    /// vanishes with its backslash); directives keep their lines, raw strings their breaks, and a
+    /// string or character literal left open on its line the break that ends it.
     static std::string StripLinebreaks(const std::string& code);
     /// Turns every tab outside literals into a blank.
     static std::string TabsToSpaces(const std::string& code);
@@ -39,11 +42,13 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
-    /// Whether `left` followed directly by `right` would read as a different token pair.
-    static bool WouldFuse(char left, char right);
-    /// Whether `text` ends in a number whose last character is an exponent letter, so that a
-    /// following sign would join it.
-    static bool EndsInExponentOfNumber(const std::string& text, std::size_t tokenStart);
+    /// `text` without the line splices at its end (left on directive lines, they join the lines).
+    static std::string_view WithoutTrailingSplices(const std::string& text);
+    /// Whether the text written so far followed directly by `right` would read as different tokens.
+    static bool WouldFuse(std::string_view written, char right);
+    /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
+    /// '.', or a sign after an exponent letter.
+    static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
 };

@@ -17,6 +17,11 @@ void ProjectFileReader::Replace(ReadFunction replacement) {
 }
 
 bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes) {
+    // The system cuts a name at its first NUL byte, which would read another file (`x` for an
+    // include of "x<NUL>.h") under this file's name.
+    if (name.find('\0') != std::string::npos) {
+        return false;
+    }
     std::ifstream stream(name, std::ios::in | std::ios::binary);
     if (!stream.good()) {
         return false;

@@ -7,7 +7,8 @@
 /// reading fail.
 class ProjectFileReader {
 public:
-    /// Reads the whole file `name` into `bytes`; false when it cannot be opened or read to its end.
+    /// Reads the whole file `name` into `bytes`; false when it cannot be opened or read to its end,
+    /// and for a name holding a NUL byte, which names no file.
     using ReadFunction = std::function<bool(const std::string& name, std::string& bytes)>;
 
     static bool Read(const std::string& name, std::string& bytes);

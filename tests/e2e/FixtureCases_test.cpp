@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 //   tree/         the input tree the run starts in (optional)
 //   status        the exit status as a shell sees it
 //   stdout        expected standard output, byte for byte (absent: empty)
-//   stdout.blocks instead of stdout: the same bytes with blank-line-separated blocks in any order,
-//                 for the help text whose entry order the argument library leaves open
 //   stderr        expected standard error (absent: empty)
+//   interleaved   optional: both streams of a second run in one, in the order they were written
 //   files/        every file the run must write, with its exact bytes; any other new or changed
 //                 file fails the case
 namespace {
@@ -48,22 +47,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> SortedBlocks(const std::string& text) {
-    std::vector<std::string> blocks;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type end = text.find("\n\n", start);
-        if (end == std::string::npos) {
-            blocks.push_back(text.substr(start));
-            break;
-        }
-        blocks.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    std::sort(blocks.begin(), blocks.end());
-    return blocks;
-}
-
 // Regular files below root by their '/'-separated relative names; symlinks are not followed.
 std::map<std::string, std::string> RegularFiles(const fs::path& root) {
     std::map<std::string, std::string> files;
@@ -78,15 +61,20 @@ std::map<std::string, std::string> RegularFiles(const fs::path& root) {
     return files;
 }
 
+// The case's input tree, when it has one, copied into a fresh run directory.
+void CopyTree(const fs::path& tree, const fs::path& runDirectory) {
+    if (fs::exists(tree)) {
+        fs::copy(tree, runDirectory, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+}
+
 class FixtureCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     const fs::path folder = fs::path(UNIFOLD_CASES_DIR) / GetParam();
     const ScratchDirectory run(GetParam());
     const fs::path tree = folder / "tree";
-    if (fs::exists(tree)) {
-        fs::copy(tree, run.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    }
+    CopyTree(tree, run.Path());
 
     std::vector<std::string> words{BinaryUnderTest().string()};
     for (const std::string& word : SplitLines(ReadFileBytes(folder / "args"))) {
@@ -95,13 +83,15 @@ TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     const ProcessResult result = RunProcess(words, run.Path());
 
     EXPECT_EQ(std::to_string(result.status) + "\n", ReadFileBytes(folder / "status"));
-    if (fs::exists(folder / "stdout.blocks")) {
-        EXPECT_EQ(SortedBlocks(ReadFileBytes(folder / "stdout.blocks")),
-                  SortedBlocks(result.standardOutput));
-    } else {
-        EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
-    }
+    EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
     EXPECT_EQ(ReadFileBytes(folder / "stderr"), result.standardError);
+    if (fs::exists(folder / "interleaved")) {
+        const ScratchDirectory rerun(GetParam());
+        CopyTree(tree, rerun.Path());
+        EXPECT_EQ(ReadFileBytes(folder / "interleaved"),
+                  RunProcess(words, rerun.Path(), StreamCapture::Joined).standardOutput)
+            << "streams joined";
+    }
 
     const std::map<std::string, std::string> inputs = RegularFiles(tree);
     const std::map<std::string, std::string> expected = RegularFiles(folder / "files");

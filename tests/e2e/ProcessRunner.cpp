@@ -40,10 +40,12 @@ ScratchDirectory::~ScratchDirectory() {
     fs::remove_all(path, ignored);
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& workingDirectory) {
-    const ScratchDirectory capture("capture");
-    const fs::path outPath = capture.Path() / "stdout";
-    const fs::path errPath = capture.Path() / "stderr";
+ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& workingDirectory,
+                         const StreamCapture capture) {
+    const ScratchDirectory captureDirectory("capture");
+    const fs::path outPath = captureDirectory.Path() / "stdout";
+    const fs::path errPath = captureDirectory.Path() / "stderr";
+    const bool joined = capture == StreamCapture::Joined;
 
     std::vector<char*> argv;
     for (const std::string& word : words) {
@@ -59,7 +61,9 @@ ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& 
         // Only async-signal-safe calls from here on: the parent may hold locks.
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // A duplicate shares the file offset, so joined writes keep their order.
+        const int err =
+            joined ? dup(out) : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
             dup2(err, 2) < 0 || chdir(workingDirectory.c_str()) != 0) {
             _exit(127);
@@ -77,6 +81,8 @@ ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& 
     ProcessResult result;
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
     result.standardOutput = ReadFileBytes(outPath);
-    result.standardError = ReadFileBytes(errPath);
+    if (!joined) {
+        result.standardError = ReadFileBytes(errPath);
+    }
     return result;
 }

@@ -12,11 +12,21 @@ struct ProcessResult {
     std::string standardError;
 };
 
+/// How the two output streams of a child are captured.
+enum class StreamCapture {
+    /// Each stream on its own.
+    Separate,
+    /// Both streams into standardOutput, in the order the child wrote them; standardError stays
+    /// empty.
+    Joined,
+};
+
 /// Runs words[0] with the arguments words[1..] in workingDirectory, without a shell, with
-/// standard input empty and both output streams captured separately. The program is searched on
+/// standard input empty and both output streams captured as asked. The program is searched on
 /// PATH when its name holds no '/'. A program that cannot be started ends with status 127.
 ProcessResult RunProcess(const std::vector<std::string>& words,
-                         const std::filesystem::path& workingDirectory);
+                         const std::filesystem::path& workingDirectory,
+                         StreamCapture capture = StreamCapture::Separate);
 
 /// The whole content of a file, or the empty string when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -57,6 +57,8 @@ TEST_F(FileDictionaryTest, StoresTextWithLineEndOnEveryLine) {
         {"a", "a\n"},
         {"a\n", "a\n"},
         {"a\r\nb", "a\r\nb\n"},
+        {"a\rb\r", "a\nb\n"},
+        {"a\r\r\nb\rc", "a\n\r\nb\nc\n"},
         {"a\n\n\nb\n\n", "a\n\n\nb\n\n"},
         {std::string("a\0b", 3), std::string("a\0b\n", 4)},
         {"\xEF\xBB\xBF#include \"x.h\"\n", "#include \"x.h\"\n"},
@@ -100,6 +102,7 @@ TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
     Write("noext", "");
     Write("name.", "");
     std::filesystem::create_directory("dir.h");
+    Write("x", "another file");
     Write("loaded.h", "");
     FileDictionary::EzLoad(Path("loaded.h"), false);
     struct Case {
@@ -117,6 +120,8 @@ TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
                     "open ifilestream! Path: ./src/a.h"},
         {"dir.h", "[Module: FileDictionary] Failed to load file: './dir.h': Fail! Unable to open "
                   "ifilestream! Path: ./dir.h"},
+        {std::string("x\0.h", 4), "[Module: FileDictionary] Failed to load file: './x\\0.h': "
+                                  "Fail! Unable to open ifilestream! Path: ./x\\0.h"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), false); }),

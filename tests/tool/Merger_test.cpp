@@ -30,6 +30,11 @@ TEST_F(MergerTest, LaysOutHeadersWithAndWithoutSourceMap) {
     EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\nint a();\nint b();\n");
 }
 
+TEST_F(MergerTest, EndsAHeaderThatEndsInASpliceBeforeTheNextOne) {
+    Ingest({{"./a.h", "// note \\"}, {"./b.h", "#include \"a.h\"\nint b();\n"}}, {"b.h"});
+    EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n// note \\\n\nint b();\n");
+}
+
 TEST_F(MergerTest, LaysOutSourcesInLoadOrder) {
     Ingest({{"./src/b.cpp", "int main(){}\n"},
             {"./a.cpp", "#include \"lib.h\"\nint a;\n"},

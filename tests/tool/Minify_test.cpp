@@ -71,18 +71,21 @@ TEST(Minify, StripBlankLinesKeepsRawStringLinesAndTheLineAfterABackslash) {
 }
 
 TEST(Minify, StripLinebreaksJoinsCodeLinesAndKeepsDirectiveLines) {
-    ExpectStage(Minify::StripLinebreaks, {
-                                             {"", ""},
-                                             {"int\nx;", "int x;"},
-                                             {"#include <a>\n#include <b>\nint x;\nint y;",
-                                              "#include <a>\n#include <b>\nint x; int y;"},
-                                             {"a;\n#define A 1\nb;", "a; \n#define A 1\nb;"},
-                                             {"\n#x", " \n#x"},
-                                             {"#define A 1 \\\n + 2\nx", "#define A 1 \\\n + 2\nx"},
-                                             {"1 + \\\n 2", "1 +  2"},
-                                             {"\"ab\\\ncd\"", "\"abcd\""},
-                                             {"s = R\"(a\nb)\";\nx", "s = R\"(a\nb)\"; x"},
-                                         });
+    ExpectStage(Minify::StripLinebreaks,
+                {
+                    {"", ""},
+                    {"int\nx;", "int x;"},
+                    {"#include <a>\n#include <b>\nint x;\nint y;",
+                     "#include <a>\n#include <b>\nint x; int y;"},
+                    {"a;\n#define A 1\nb;", "a; \n#define A 1\nb;"},
+                    {"\n#x", " \n#x"},
+                    {"#define A 1 \\\n + 2\nx", "#define A 1 \\\n + 2\nx"},
+                    {"1 + \\\n 2", "1 +  2"},
+                    {"\"ab\\\ncd\"", "\"abcd\""},
+                    {"s = R\"(a\nb)\";\nx", "s = R\"(a\nb)\"; x"},
+                    {"x = \"open\nint z;", "x = \"open\nint z;"},
+                    {"#error don't\nc = 'a\nb;", "#error don't\nc = 'a\nb;"},
+                });
 }
 
 TEST(Minify, TabsToSpacesLeavesTabsInLiterals) {
@@ -172,6 +175,11 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"s = R\"(a\r\nb)\";\r\n", "s=R\"(a\nb)\";"},
                     {"n = 1'000; // c\nm = 2;\n", "n=1'000;m=2;"},
                     {"if (c == '\"') x = \"a//b\"; // c\n", "if(c=='\"')x=\"a//b\";"},
+                    {"case 1 ... 5: f(1e+5 .5);\n", "case 1 ... 5:f(1e+5 .5);"},
+                    {"x = a . 5;\n", "x=a. 5;"},
+                    {"b = x <= >y; p-> *m; %: %:\n", "b=x<= >y;p-> *m;%: %:"},
+                    {"int\rx;\r\n", "int x;"},
+                    {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
 }
 

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "../tool/CommentStripper.h"
+#include "../tool/FileDictionary.h"
+#include "../tool/FileExtensions.h"
+#include "../tool/FileLoader.h"
+#include "../tool/IncludeCuller.h"
+#include "../tool/IncludeDirective.h"
+#include "../tool/Merger.h"
+#include "MinifyProperties.h"
+#include "PropertyCheck.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+/// Runs the engine's stages on a small project written to a fresh temporary directory and checks
+/// what they must keep: a load either succeeds or fails with the dictionary's message; every file
+/// holds its disk bytes (as stored: lone carriage returns end lines); culling leaves no quoted
+/// include; the merged texts hold every working text exactly once; minifying keeps the merged
+/// tokens.
+///
+/// Input: its first byte picks the stages (bit 0 strip comments, bit 1 minify, bit 2 no source
+/// map); the rest is split at 0x01 bytes into files, the first being main.cpp and every later one
+/// named by its own first byte from a fixed list of names in and below the project directory.
+class PipelineProperties {
+public:
+    static void Check(const std::string& input) {
+        const unsigned char stages = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
+        const Scratch scratch;
+        WriteTree(input.empty() ? "" : input.substr(1));
+
+        FileDictionary::Free();
+        FileLoader::Free();
+        FileExtensions::Free();
+        for (const char* extension : {"h", "hpp", "h++", "hxx"}) {
+            FileExtensions::RegisterHeaderExtension(extension);
+        }
+        for (const char* extension : {"c", "cpp", "c++", "cxx"}) {
+            FileExtensions::RegisterSourceExtension(extension);
+        }
+
+        try {
+            FileLoader::LoadFile(Path("main.cpp"), false);
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            Require(message.compare(0, 47, "[Module: FileDictionary] Failed to load file: '") == 0,
+                    "load failed with an unexpected message: " + message);
+            return;
+        }
+
+        std::vector<std::shared_ptr<File>>& files = FileDictionary::GetAllFiles();
+        for (const std::shared_ptr<File>& file : files) {
+            const std::string key = file->path.ToString('/');
+            Require(file->originalContent == StoredText(ReadDisk(key)),
+                    "the text of " + key + " is not its disk bytes");
+        }
+        if ((stages & 1) != 0) {
+            CommentStripper::ParseFiles(files, false);
+        }
+        IncludeCuller::ParseFiles(files, false);
+        for (const std::shared_ptr<File>& file : files) {
+            Require(IncludeDirective::FindAll(file->content).empty(),
+                    "a quoted include survives culling in " + file->path.ToString('/'));
+        }
+
+        const bool sourcemap = (stages & 4) == 0;
+        std::streambuf* const quietError = std::cerr.rdbuf(nullptr);
+        const std::string header = Merger::MergeHeaderFile(sourcemap);
+        std::cerr.rdbuf(quietError);
+        std::cerr.clear();
+        const std::string source = Merger::MergeSourceFile(sourcemap, Path("out.h"));
+
+        std::size_t headerSize = std::string("#pragma once\n").size();
+        for (const auto& file : FileDictionary::GetAllHeaderFiles()) {
+            headerSize += MapCommentSize(sourcemap, *file) + file->content.size();
+            Require(header.find(file->content) != std::string::npos,
+                    "the merged header lacks " + file->path.ToString('/'));
+        }
+        Require(header.size() == headerSize, "the merged header is not every header once");
+        std::size_t sourceSize = std::string("#include \"out.h\"\n").size();
+        for (const auto& file : FileDictionary::GetAllSourceFiles()) {
+            sourceSize += MapCommentSize(sourcemap, *file) + file->content.size() + 1;
+            Require(source.find(file->content) != std::string::npos,
+                    "the merged source lacks " + file->path.ToString('/'));
+        }
+        Require(source.size() == sourceSize, "the merged source is not every source once");
+
+        if ((stages & 2) != 0) {
+            CheckMinifyProperties(header);
+            CheckMinifyProperties(source);
+        }
+    }
+
+private:
+    /// A fresh temporary working directory for one check, removed with the previous directory
+    /// restored afterwards.
+    class Scratch {
+    public:
+        Scratch() : previous(std::filesystem::current_path()) {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "unifold-pipeline-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("cannot create a temporary directory");
+            }
+            directory = pattern;
+            // The project lives one level down, so that "../" includes stay inside the scratch.
+            std::filesystem::create_directories(directory / "p");
+            std::filesystem::current_path(directory / "p");
+        }
+        ~Scratch() {
+            std::filesystem::current_path(previous);
+            std::error_code ignored;
+            std::filesystem::remove_all(directory, ignored);
+        }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+
+    private:
+        std::filesystem::path previous;
+        std::filesystem::path directory;
+    };
+
+    static void WriteTree(const std::string& files) {
+        static const char* const names[] = {"a.h",       "b.h",      "sub/c.h",   "sub/d.hpp",
+                                            "sub/x/e.h", "f.cpp",    "sub/g.cpp", "../up.h",
+                                            "h.txt",     "main.cpp", "sub/i.hxx", "j.c"};
+        std::size_t start = 0;
+        bool first = true;
+        while (start <= files.size()) {
+            const std::size_t end = std::min(files.find('\x01', start), files.size());
+            std::string name = "main.cpp";
+            std::string bytes = files.substr(start, end - start);
+            if (!first) {
+                name = bytes.empty() ? "a.h"
+                                     : names[static_cast<unsigned char>(bytes[0]) %
+                                             (sizeof names / sizeof names[0])];
+                bytes = bytes.empty() ? "" : bytes.substr(1);
+            }
+            first = false;
+            const std::filesystem::path path(name);
+            if (path.has_parent_path()) {
+                std::filesystem::create_directories(path.parent_path());
+            }
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            start = end + 1;
+        }
+    }
+
+    static std::string ReadDisk(const std::string& name) {
+        std::ifstream stream(name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << stream.rdbuf();
+        return bytes.str();
+    }
+
+    static std::string StoredText(std::string bytes) {
+        if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            bytes.erase(0, 3);
+        }
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            if (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n')) {
+                bytes[at] = '\n';
+            }
+        }
+        if (!bytes.empty() && bytes.back() != '\n') {
+            bytes += '\n';
+        }
+        return bytes;
+    }
+
+    static std::size_t MapCommentSize(const bool sourcemap, const File& file) {
+        return sourcemap ? std::string("\n/*** " + file.path.ToString('/') + " ***/\n\n").size()
+                         : 0;
+    }
+};

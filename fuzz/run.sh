@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in their own build tree with clang++ and runs each for a bounded time,
+# starting from its committed seed corpus. Inputs that break a property land in
+# fuzz/findings/<target>/; commit each to fuzz/regressions/<target>/ so the tests replay it.
+#   FUZZ_SECONDS   seconds per target (default 30)
+#   FUZZ_TARGETS   targets to run (default: all)
+#   FUZZ_BUILD_DIR build tree (default: build-fuzz)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+seconds=${FUZZ_SECONDS:-30}
+targets=${FUZZ_TARGETS:-"CodeParser Minify Path TavloParse Pipeline"}
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${FUZZ_BUILD_JOBS:-8}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DUNIFOLD_FUZZ=ON -DUNIFOLD_BUILD_TESTS=OFF -DUNIFOLD_BUILD_EXAMPLES=OFF
+targetList=""
+for target in $targets; do targetList+=" ${target}_fuzz"; done
+# shellcheck disable=SC2086
+cmake --build "$build" -j "$jobs" --target $targetList
+
+status=0
+for target in $targets; do
+    corpus=fuzz/corpus/$target
+    work=$build/corpus/$target
+    findings=fuzz/findings/$target
+    mkdir -p "$work" "$findings"
+    echo "== $target: ${seconds}s from $corpus"
+    # The working corpus grows in the build tree; the committed seeds stay as they are.
+    if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
+        echo "!! $target found a failing input in $findings"
+        status=1
+    fi
+done
+exit $status

@@ -1,0 +1,508 @@
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProcessRunner.h"
+
+namespace fs = std::filesystem;
+
+// Broken, hostile and huge inputs: each case builds its input tree in a temporary directory, runs
+// the binary there and names the outcome: the exit status, standard error byte for byte, and the
+// files the run must leave (every other file must stay as it was, and no other file may appear).
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+struct HostileCase {
+    const char* name;
+    /// Input files by '/'-separated name; a name ending in '/' is an empty directory.
+    std::function<Files()> tree;
+    /// The argument words after the program name.
+    std::function<std::vector<std::string>()> arguments;
+    int status;
+    std::string standardError;
+    /// Files the run writes, with their exact bytes.
+    std::function<Files()> written;
+};
+
+const std::string fatal = "[Module: Main] Fatal error: '";
+
+/// The merged header of the given headers (key text and text), in this order.
+std::string MergedHeader(const std::vector<std::pair<std::string, std::string>>& headers) {
+    std::string merged = "#pragma once\n";
+    for (const auto& [key, text] : headers) {
+        merged += "\n/*** " + key + " ***/\n\n" + text;
+    }
+    return merged;
+}
+
+/// The merged source of the given sources (key text and text), including `header`.
+std::string MergedSource(const std::vector<std::pair<std::string, std::string>>& sources,
+                         const std::string& header = "out.h") {
+    std::string merged = "#include \"" + header + "\"\n";
+    for (const auto& [key, text] : sources) {
+        merged += "\n/*** " + key + " ***/\n\n" + text + "\n";
+    }
+    return merged;
+}
+
+std::string LoadFailure(const std::string& key, const std::string& reason) {
+    return fatal + "[Module: FileDictionary] Failed to load file: '" + key + "': " + reason + key +
+           "'\n";
+}
+
+const std::string unableToOpen = "Fail! Unable to open ifilestream! Path: ";
+const std::string unknownExtension = "Fail! File extension unknown #1! Path: ";
+
+std::vector<std::string> Words(std::initializer_list<std::string> words) {
+    return words;
+}
+
+Files Nothing() {
+    return {};
+}
+
+std::string Repeated(const std::string& piece, const std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+/// The bytes of a literal, NUL bytes included.
+template <std::size_t size>
+std::string Bytes(const char (&text)[size]) {
+    return std::string(text, size - 1);
+}
+
+const std::string bytesOfEveryKind =
+    Bytes("int a; /* \0 */ char s[] = \"\xFF\xFE\xC3\x28\";\n\0\x01\x7F\xC0\x80\n");
+
+constexpr std::size_t deepChain = 100000;
+constexpr std::size_t folders = 100;
+constexpr std::size_t filesPerFolder = 100;
+
+std::string ChainHeader(const std::size_t i) {
+    return "h" + std::to_string(i) + ".h";
+}
+
+std::string ChainText(const std::size_t i) {
+    return "int v" + std::to_string(i) + ";\n";
+}
+
+std::string WideName(const std::size_t folder, const std::size_t file, const char* kind) {
+    return "d" + std::to_string(folder) + "/" + kind + std::to_string(file) + "." +
+           (kind[0] == 'h' ? "h" : "cpp");
+}
+
+std::string WideText(const std::size_t folder, const std::size_t file, const char* kind) {
+    return std::string("int ") + kind + std::to_string(folder) + "_" + std::to_string(file) + ";\n";
+}
+
+// One word of the largest size the system passes to a program (MAX_ARG_STRLEN, 32 pages,
+// with its NUL byte).
+const std::string largestWord = std::string(32 * 4096 - 1, 'w');
+
+const std::string tooLongPath = Repeated("a/", 2100) + "x.cpp";
+
+const std::vector<HostileCase>& Cases() {
+    static const std::vector<HostileCase> cases = {
+        {"NulAndInvalidUtf8BytesInAFileAreKept",
+         [] {
+             return Files{{"a.h", bytesOfEveryKind}, {"m.cpp", "#include \"a.h\"\nint m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./a.h", bytesOfEveryKind}})},
+                          {"out.cpp", MergedSource({{"./m.cpp", "int m;\n"}})}};
+         }},
+        {"NulAndInvalidUtf8BytesSurviveStrippingAndMinifying",
+         [] {
+             return Files{{"a.h", bytesOfEveryKind}};
+         },
+         [] {
+             return Words({"--in", "a.h", "--just-header", "--strip-comments", "--minify"});
+         },
+         0, "",
+         [] {
+             return Files{
+                 {"out.h",
+                  Bytes("#pragma once\nint a;char s[]=\"\xFF\xFE\xC3\x28\";\0\x01\x7F\xC0\x80")}};
+         }},
+        {"InvalidUtf8BytesInPathsAreKept",
+         [] {
+             return Files{{"\xFF\xFE/\xC3\x28.h", "int x;\n"},
+                          {"\xE9.cpp", "#include \"\xFF\xFE/\xC3\x28.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "\xE9.cpp"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./\xFF\xFE/\xC3\x28.h", "int x;\n"}})},
+                          {"out.cpp", MergedSource({{"./\xE9.cpp", ""}})}};
+         }},
+        {"NulByteInAnIncludePathNamesNoFile",
+         [] {
+             return Files{{"x", "another file"}, {"n.cpp", Bytes("#include \"x\0.h\"\n")}};
+         },
+         [] {
+             return Words({"--in", "n.cpp"});
+         },
+         255, LoadFailure("./x\\0.h", unableToOpen), Nothing},
+        {"FileOf64MiBOnOneLineMerges",
+         [] {
+             return Files{{"big.cpp", "int v[] = {" + Repeated("0,", 32 << 20) + "};"}};
+         },
+         [] {
+             return Words({"--in", "big.cpp"});
+         },
+         0, "",
+         [] {
+             return Files{
+                 {"out.h", MergedHeader({})},
+                 {"out.cpp", MergedSource({{"./big.cpp",
+                                            "int v[] = {" + Repeated("0,", 32 << 20) + "};\n"}})}};
+         }},
+        {"LoneCarriageReturnsEndLines",
+         [] {
+             return Files{{"a.h", "int a;\r"}, {"m.cpp", "#include \"a.h\"\r// note\rint x;\r"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--strip-comments"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}})},
+                          {"out.cpp", MergedSource({{"./m.cpp", "int x;\n"}})}};
+         }},
+        {"BlockCommentOpenAtTheEndOfAFileEndsThere",
+         [] {
+             return Files{{"a.h", "int a; /* open"},
+                          {"b.h", "int b;\n"},
+                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--strip-comments", "--just-header"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./a.h", "int a;  \n"}, {"./b.h", "int b;\n"}})}};
+         }},
+        {"LiteralsOpenAtTheEndOfAFileEndThere",
+         [] {
+             return Files{{"a.h", "const char* s = \"open"},
+                          {"b.h", "char c = 'x"},
+                          {"c.h", "int c;\n"},
+                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\n#include \"c.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--minify", "--just-header"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", "#pragma once\nconst char*s=\"open\nchar c='x\nint c;"}};
+         }},
+        {"FileEndingInABackslashDoesNotSpliceTheNextFile",
+         [] {
+             return Files{{"a.h", "// note \\"},
+                          {"b.h", "int b;\n"},
+                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\nint m; // m \\"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--no-sourcemap"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", "#pragma once\n// note \\\n\nint b;\n"},
+                          {"out.cpp", "#include \"out.h\"\nint m; // m \\\n\n"}};
+         }},
+        {"FileIncludingItselfMergesOnceWithAWarning",
+         [] {
+             return Files{{"a.h", "#include \"a.h\"\nint a;\n"}, {"m.cpp", "#include \"a.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         0,
+         "[Module: Main] [Warning]: Merging header './a.h' before its include './a.h' (include "
+         "cycle or included non-header file).\n",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}})},
+                          {"out.cpp", MergedSource({{"./m.cpp", ""}})}};
+         }},
+        {"TwoHeadersIncludingEachOtherMergeOnceWithAWarning",
+         [] {
+             return Files{{"a.h", "#include \"b.h\"\nint a;\n"},
+                          {"b.h", "#include \"a.h\"\nint b;\n"},
+                          {"m.cpp", "#include \"a.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         0,
+         "[Module: Main] [Warning]: Merging header './a.h' before its include './b.h' (include "
+         "cycle or included non-header file).\n",
+         [] {
+             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}, {"./b.h", "int b;\n"}})},
+                          {"out.cpp", MergedSource({{"./m.cpp", ""}})}};
+         }},
+        {"IncludeChainOfAHundredThousandFilesMergesInsideOut",
+         [] {
+             Files tree{{"m.cpp", "#include \"h0.h\"\n"}};
+             for (std::size_t i = 0; i < deepChain; ++i) {
+                 tree[ChainHeader(i)] =
+                     (i + 1 < deepChain ? "#include \"" + ChainHeader(i + 1) + "\"\n" : "") +
+                     ChainText(i);
+             }
+             return tree;
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--just-header"});
+         },
+         0, "",
+         [] {
+             std::vector<std::pair<std::string, std::string>> headers;
+             for (std::size_t i = deepChain; i-- > 0;) {
+                 headers.emplace_back("./" + ChainHeader(i), ChainText(i));
+             }
+             return Files{{"out.h", MergedHeader(headers)}};
+         }},
+        {"TwentyThousandFilesMergeInLoadOrder",
+         [] {
+             Files tree;
+             std::string main;
+             for (std::size_t folder = 0; folder < folders; ++folder) {
+                 for (std::size_t file = 0; file < filesPerFolder; ++file) {
+                     main += "#include \"" + WideName(folder, file, "h") + "\"\n";
+                     tree[WideName(folder, file, "h")] = WideText(folder, file, "h");
+                     tree[WideName(folder, file, "s")] = "#include \"h" + std::to_string(file) +
+                                                         ".h\"\n" + WideText(folder, file, "s");
+                 }
+             }
+             tree["m.cpp"] = main;
+             return tree;
+         },
+         [] {
+             std::vector<std::string> words{"--in", "m.cpp"};
+             for (std::size_t folder = 0; folder < folders; ++folder) {
+                 for (std::size_t file = 0; file < filesPerFolder; ++file) {
+                     words.push_back(WideName(folder, file, "s"));
+                 }
+             }
+             return words;
+         },
+         0, "",
+         [] {
+             std::vector<std::pair<std::string, std::string>> headers;
+             std::vector<std::pair<std::string, std::string>> sources{{"./m.cpp", ""}};
+             for (std::size_t folder = 0; folder < folders; ++folder) {
+                 for (std::size_t file = 0; file < filesPerFolder; ++file) {
+                     headers.emplace_back("./" + WideName(folder, file, "h"),
+                                          WideText(folder, file, "h"));
+                     sources.emplace_back("./" + WideName(folder, file, "s"),
+                                          WideText(folder, file, "s"));
+                 }
+             }
+             return Files{{"out.h", MergedHeader(headers)}, {"out.cpp", MergedSource(sources)}};
+         }},
+        {"DirectoryGivenToInIsFatal",
+         [] {
+             return Files{{"dir.cpp/", ""}};
+         },
+         [] {
+             return Words({"--in", "dir.cpp"});
+         },
+         255, LoadFailure("./dir.cpp", unableToOpen), Nothing},
+        {"DirectoryWithoutExtensionGivenToInIsFatal",
+         [] {
+             return Files{{"src/", ""}};
+         },
+         [] {
+             return Words({"--in", "src"});
+         },
+         255, LoadFailure("./src", unknownExtension), Nothing},
+        {"DirectoryReachedByAnIncludeIsFatal",
+         [] {
+             return Files{{"inc.h/", ""}, {"m.cpp", "#include \"inc.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         255, LoadFailure("./inc.h", unableToOpen), Nothing},
+        {"MissingIncludeIsFatal",
+         [] {
+             return Files{{"m.cpp", "#include \"sub/missing.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         255, LoadFailure("./sub/missing.h", unableToOpen), Nothing},
+        {"OutputIntoAMissingDirectoryIsFatal",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "-o", "nodir/out"});
+         },
+         255, "[Module:Main] Fatal error: Unable to open file to write file: './nodir/out.h'.\n",
+         Nothing},
+        {"OutputThatCannotBeWrittenIsFatal",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "-o", "full"});
+         },
+         255, fatal + "Unable to write file: ./full.h'\n", Nothing},
+        {"OutputThatWouldOverwriteAnInputIsRefused",
+         [] {
+             return Files{{"a.h", "int a;\n"}, {"a.cpp", "#include \"a.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "a.cpp", "-o", "a"});
+         },
+         255, fatal + "Refusing to overwrite input file: ./a.h'\n", Nothing},
+        {"AHundredThousandArgumentWordsAreRead",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             std::vector<std::string> words{"--in", "m.cpp", "--just-header", "--define"};
+             for (std::size_t i = 0; i < 100000; ++i) {
+                 words.push_back("w" + std::to_string(i));
+             }
+             return words;
+         },
+         0, "",
+         [] {
+             std::string defines;
+             for (std::size_t i = 0; i < 100000; ++i) {
+                 defines += "#define w" + std::to_string(i) + "\n";
+             }
+             return Files{{"out.h", defines + "\n" + MergedHeader({})}};
+         }},
+        {"LargestArgumentWordTheSystemPassesIsRead",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--just-header", "-D", largestWord});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", "#define " + largestWord + "\n\n" + MergedHeader({})}};
+         }},
+        {"InputPathLongerThanTheSystemLimitIsFatal", [] { return Files{}; },
+         [] {
+             return Words({"--in", tooLongPath});
+         },
+         255, LoadFailure("./" + tooLongPath, unableToOpen), Nothing},
+        {"OutputNameLongerThanTheSystemLimitIsFatal",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "-o", std::string(300, 'o')});
+         },
+         255,
+         "[Module:Main] Fatal error: Unable to open file to write file: './" +
+             std::string(300, 'o') + ".h'.\n",
+         Nothing},
+    };
+    return cases;
+}
+
+/// Regular files below root by their '/'-separated relative names; symlinks are not followed.
+Files RegularFiles(const fs::path& root) {
+    Files files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+void WriteTree(const fs::path& root, const Files& tree) {
+    for (const auto& [name, bytes] : tree) {
+        const fs::path path = root / name;
+        if (!name.empty() && name.back() == '/') {
+            fs::create_directories(path);
+            continue;
+        }
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+}
+
+class HostileInput : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(HostileInput, EndsAsExpectedWithoutLosingAnything) {
+    const HostileCase& hostile = Cases()[GetParam()];
+    const ScratchDirectory run(hostile.name);
+    const Files tree = hostile.tree();
+    WriteTree(run.Path(), tree);
+    if (std::string(hostile.name) == "OutputThatCannotBeWrittenIsFatal") {
+        fs::create_symlink("/dev/full", run.Path() / "full.h");
+    }
+
+    std::vector<std::string> words{BinaryUnderTest().string()};
+    for (const std::string& word : hostile.arguments()) {
+        words.push_back(word);
+    }
+    const ProcessResult result = RunProcess(words, run.Path());
+
+    EXPECT_EQ(result.status, hostile.status);
+    EXPECT_EQ(result.standardError, hostile.standardError);
+    EXPECT_EQ(result.standardOutput, "");
+
+    const Files expected = hostile.written();
+    Files after = RegularFiles(run.Path());
+    for (const auto& [name, bytes] : expected) {
+        const auto found = after.find(name);
+        if (found == after.end()) {
+            ADD_FAILURE() << "expected file not written: " << name;
+            continue;
+        }
+        // Compared without printing: some of these files are many megabytes long.
+        EXPECT_TRUE(found->second == bytes)
+            << "written file " << name << " differs: " << found->second.size() << " bytes, "
+            << bytes.size() << " expected";
+        after.erase(found);
+    }
+    for (const auto& [name, bytes] : tree) {
+        if (name.empty() || name.back() == '/') {
+            continue;
+        }
+        const auto found = after.find(name);
+        if (found == after.end()) {
+            ADD_FAILURE() << "input file removed: " << name;
+            continue;
+        }
+        EXPECT_TRUE(found->second == bytes) << "input file changed: " << name;
+        after.erase(found);
+    }
+    for (const auto& [name, bytes] : after) {
+        ADD_FAILURE() << "unexpected file written: " << name;
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<std::size_t>& info) {
+    return Cases()[info.param].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, testing::Range<std::size_t>(0, Cases().size()),
+                         NameOf);
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "lib.h"
+int A() { return 1; }
+
