@@ -34,7 +34,7 @@ bool CodeParserIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
-bool CodeParserIsRawStringPrefix(const std::string& text, const std::size_t start,
+bool CodeParserIsRawStringPrefix(const std::string_view text, const std::size_t start,
                                  const std::size_t length) {
     if (length == 0 || length > 3 || text[start + length - 1] != 'R') {
         return false;
@@ -46,7 +46,7 @@ bool CodeParserIsRawStringPrefix(const std::string& text, const std::size_t star
 
 /// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
 /// opening (at most 16 delimiter characters, then '(') follows the quote.
-std::size_t CodeParserRawDelimiterLength(const std::string& text, const std::size_t quote) {
+std::size_t CodeParserRawDelimiterLength(const std::string_view text, const std::size_t quote) {
     constexpr std::size_t maxDelimiter = 16;
     for (std::size_t length = 0; length <= maxDelimiter; ++length) {
         const std::size_t at = quote + 1 + length;
@@ -66,29 +66,39 @@ std::size_t CodeParserRawDelimiterLength(const std::string& text, const std::siz
 
 } // namespace
 
-CodeParser::CodeParser(const std::string& code) : rawCode(code) {
-    StripComments();
+CodeParser::CodeParser(const std::string_view code) {
+    StripComments(code);
 }
 
-void CodeParser::StripComments() {
+std::size_t CodeParser::StrippedOfComments_To_Raw(const std::size_t strippedPosition) const {
+    const auto after = std::upper_bound(
+        positionRuns.begin(), positionRuns.end(), strippedPosition,
+        [](const std::size_t position, const PositionRun& run) { return position < run.stripped; });
+    const PositionRun& holder = *(after - 1);
+    return holder.raw + (strippedPosition - holder.stripped);
+}
+
+void CodeParser::StripComments(const std::string_view raw) {
     enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
 
-    const std::string& raw = rawCode;
     const std::size_t length = raw.size();
     // Each raw character yields at most one stripped character, except a line break inside a
     // comment, which yields the break and the comment's blank on the next line.
     const std::size_t capacity =
         length + static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
     strippedOfComments.resize(capacity);
-    strippedToRaw.resize(capacity);
     charFlags.resize(capacity);
     char* const outChars = &strippedOfComments[0];
-    std::size_t* const outRaw = strippedToRaw.data();
     std::uint8_t* const outFlags = charFlags.data();
     std::size_t written = 0;
+    // No raw position is npos, so the first character starts a run.
+    std::size_t nextRaw = npos;
     const auto emit = [&](const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+        if (rawPosition != nextRaw) {
+            positionRuns.push_back({written, rawPosition});
+        }
+        nextRaw = rawPosition + 1;
         outChars[written] = c;
-        outRaw[written] = rawPosition;
         outFlags[written] = flags;
         ++written;
     };
@@ -223,7 +233,9 @@ void CodeParser::StripComments() {
                 }
                 // A raw string is one literal up to ')' + delimiter + '"', line breaks included;
                 // an unterminated one runs to the end of the text.
-                const std::string closing = ')' + raw.substr(i + 1, delimiter) + '"';
+                std::string closing = ")";
+                closing.append(raw.substr(i + 1, delimiter));
+                closing += '"';
                 const std::size_t close = raw.find(closing, i + 2 + delimiter);
                 const std::size_t last = close == npos ? length - 1 : close + closing.size() - 1;
                 for (std::size_t at = i; at <= last; ++at) {
@@ -256,7 +268,6 @@ void CodeParser::StripComments() {
     }
 
     strippedOfComments.resize(written);
-    strippedToRaw.resize(written);
     charFlags.resize(written);
     numLines = capacity - length;
     if (!raw.empty() && raw.back() != '\n') {

@@ -101,7 +101,6 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         const CodeParser parser(cases[row].raw);
         EXPECT_EQ(parser.GetStrippedOfComments(), cases[row].stripped)
             << "row " << row << ": " << cases[row].raw;
-        EXPECT_EQ(parser.GetRawCode(), cases[row].raw) << "row " << row;
     }
 }
 
