@@ -204,6 +204,10 @@ void CodeParser::StripComments(const std::string_view raw) {
                 break;
             }
             if (isAtLineStart && c == '#') {
+                // "##" at a line start is one directive.
+                if (!isInPreprocessor) {
+                    directiveStarts.push_back(written);
+                }
                 isInPreprocessor = true;
                 isEscaped = false;
                 emit(c, i, FLAG_DIRECTIVE);

@@ -64,6 +64,11 @@ public:
         return true;
     }
 
+    /// Stripped positions of the '#' of every preprocessor directive, in ascending order. A
+    /// directive's characters run from its '#' to the first character after it that the iterator
+    /// does not report as on a directive line.
+    const std::vector<std::size_t>& GetDirectiveStarts() const { return directiveStarts; }
+
     /// Whether the stripped character at `strippedPosition` is a line break that ends a string or
     /// character literal left open on its line (the literal ends there, unterminated).
     bool EndsOpenLiteral(std::size_t strippedPosition) const {
@@ -117,6 +122,7 @@ private:
     /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
     /// and FLAG_ENDS_OPEN_LITERAL.
     std::vector<std::uint8_t> charFlags;
+    std::vector<std::size_t> directiveStarts;
     std::size_t numLines = 0;
     /// Iteration state: the current stripped position, npos before the first character.
     mutable std::size_t position = npos;

@@ -43,27 +43,18 @@ std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code)
     CodeParser::IteratorData data;
     std::string text;
     std::vector<DirectiveChar> chars;
-    std::size_t firstPosition = 0;
-    std::size_t lastPosition = 0;
-    while (parser.GetNextChar(data)) {
-        if (data.isInPreprocessor) {
-            if (text.empty()) {
-                firstPosition = data.position;
-            }
+    // Only directive lines can hold an include, so the walk jumps from one to the next.
+    for (const std::size_t start : parser.GetDirectiveStarts()) {
+        text.clear();
+        chars.clear();
+        std::size_t lastPosition = start;
+        for (bool more = parser.AdvanceTo(start, data); more && data.isInPreprocessor;
+             more = parser.GetNextChar(data)) {
             text += data.c;
             chars.push_back({data.line, data.isInLiteral});
             lastPosition = data.position;
-            continue;
         }
-        if (!text.empty()) {
-            Examine(parser, text, chars, firstPosition, lastPosition, found);
-            text.clear();
-            chars.clear();
-        }
-    }
-    // A directive on a last line without a line break counts too.
-    if (!text.empty()) {
-        Examine(parser, text, chars, firstPosition, lastPosition, found);
+        Examine(parser, text, chars, start, lastPosition, found);
     }
     return found;
 }

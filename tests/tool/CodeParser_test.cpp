@@ -37,6 +37,19 @@ Walk WalkAll(const CodeParser& parser) {
     return walk;
 }
 
+/// Where each run of directive characters ('P' or 'B') begins in a walk's flags.
+std::vector<std::size_t> DirectiveRunStarts(const std::string& flags) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const bool inDirective = flags[i] == 'P' || flags[i] == 'B';
+        const bool previousInDirective = i > 0 && (flags[i - 1] == 'P' || flags[i - 1] == 'B');
+        if (inDirective && !previousInDirective) {
+            starts.push_back(i);
+        }
+    }
+    return starts;
+}
+
 } // namespace
 
 TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
@@ -157,6 +170,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         EXPECT_EQ(walk.text, parser.GetStrippedOfComments()) << "row " << row;
         EXPECT_EQ(walk.flags, cases[row].flags) << "row " << row << ": " << cases[row].raw;
         EXPECT_EQ(walk.lines, cases[row].lines) << "row " << row << ": " << cases[row].raw;
+        EXPECT_EQ(parser.GetDirectiveStarts(), DirectiveRunStarts(walk.flags))
+            << "row " << row << ": " << cases[row].raw;
     }
 }
 
@@ -301,5 +316,6 @@ TEST(CodeParser, StrippedTextReadsTheSameAsTheTextItCameFrom) {
         const Walk second = WalkAll(again);
         ASSERT_EQ(first.flags, second.flags) << raw;
         ASSERT_EQ(first.lines, second.lines) << raw;
+        ASSERT_EQ(parser.GetDirectiveStarts(), DirectiveRunStarts(first.flags)) << raw;
     }
 }
