@@ -102,6 +102,18 @@ void CodeParser::StripComments(const std::string_view raw) {
         outFlags[written] = flags;
         ++written;
     };
+    // Emits raw[begin, end) unchanged, every character with the same flags.
+    const auto emitCopy = [&](const std::size_t begin, const std::size_t end,
+                              const std::uint8_t flags) {
+        if (begin != nextRaw) {
+            positionRuns.push_back({written, begin});
+        }
+        nextRaw = end;
+        std::copy(raw.begin() + static_cast<std::ptrdiff_t>(begin),
+                  raw.begin() + static_cast<std::ptrdiff_t>(end), outChars + written);
+        std::fill(outFlags + written, outFlags + written + (end - begin), flags);
+        written += end - begin;
+    };
 
     Mode mode = Mode::CODE;
     bool isEscaped = false;
@@ -124,7 +136,9 @@ void CodeParser::StripComments(const std::string_view raw) {
         const std::uint8_t directive = isInPreprocessor ? FLAG_DIRECTIVE : 0;
         switch (mode) {
         case Mode::LINE_COMMENT:
-            if (c != '\n') {
+            // Only the line break matters inside a line comment.
+            i = std::min(raw.find('\n', i), length);
+            if (i == length) {
                 break;
             }
             // A comment line ending in a backslash continues on the next line, which then holds
@@ -138,12 +152,19 @@ void CodeParser::StripComments(const std::string_view raw) {
             endLine(i);
             break;
         case Mode::BLOCK_COMMENT:
-            if (c == '*' && i + 1 < length && raw[i + 1] == '/') {
+            // Only a '*' or a line break matters inside a block comment.
+            while (i < length && raw[i] != '*' && raw[i] != '\n') {
+                ++i;
+            }
+            if (i == length) {
+                break;
+            }
+            if (raw[i] == '*' && i + 1 < length && raw[i + 1] == '/') {
                 mode = Mode::CODE;
                 ++i;
                 break;
             }
-            if (c == '\n') {
+            if (raw[i] == '\n') {
                 endLine(i);
                 mode = Mode::BLOCK_COMMENT;
                 emit(' ', commentStart, 0);
@@ -171,16 +192,26 @@ void CodeParser::StripComments(const std::string_view raw) {
             }
             break;
         case Mode::CODE: {
-            const std::uint8_t charClass = codeParserCharClasses[static_cast<unsigned char>(c)];
-            if ((charClass & CODE_PARSER_SPECIAL) == 0) {
+            // Characters that change no state but the line start and the token are the bulk of
+            // code; they go out as one run.
+            std::size_t end = i;
+            for (; end < length; ++end) {
+                const std::uint8_t charClass =
+                    codeParserCharClasses[static_cast<unsigned char>(raw[end])];
+                if ((charClass & CODE_PARSER_SPECIAL) != 0) {
+                    break;
+                }
                 isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
-                isEscaped = false;
                 if ((charClass & CODE_PARSER_TOKEN) == 0) {
                     tokenStart = npos;
                 } else if (tokenStart == npos) {
-                    tokenStart = i;
+                    tokenStart = end;
                 }
-                emit(c, i, directive);
+            }
+            if (end != i) {
+                isEscaped = false;
+                emitCopy(i, end, directive);
+                i = end - 1;
                 break;
             }
             if (c == '\n') {
@@ -242,9 +273,7 @@ void CodeParser::StripComments(const std::string_view raw) {
                 closing += '"';
                 const std::size_t close = raw.find(closing, i + 2 + delimiter);
                 const std::size_t last = close == npos ? length - 1 : close + closing.size() - 1;
-                for (std::size_t at = i; at <= last; ++at) {
-                    emit(raw[at], at, FLAG_LITERAL | directive);
-                }
+                emitCopy(i, last + 1, FLAG_LITERAL | directive);
                 i = last;
                 break;
             }
