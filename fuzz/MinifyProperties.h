@@ -8,25 +8,29 @@
 #include <string>
 #include <vector>
 
-/// Whether `stage` is `stripped` with every carriage return before a line feed dropped and every
-/// other one either dropped (in a literal) or turned into a line feed.
-inline bool OnlyCarriageReturnsChanged(const std::string& stripped, const std::string& stage) {
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < stripped.size(); ++i) {
-        const char c = stripped[i];
-        if (c == '\r') {
-            const bool isLone = i + 1 == stripped.size() || stripped[i + 1] != '\n';
-            if (isLone && j < stage.size() && stage[j] == '\n') {
-                ++j;
-            }
+/// The comment-stripped `code` with only its carriage returns changed, as the first stage must
+/// change them: dropped in a literal or before a line feed, otherwise turned into a line feed; and
+/// without the line breaks inside a block comment on a directive line, which the compiler reads
+/// as one blank that the directive goes on after.
+inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
+    const CodeParser parser(code);
+    const std::string& stripped = parser.GetStrippedOfComments();
+    std::string expected;
+    CodeParser::IteratorData data;
+    while (parser.GetNextChar(data)) {
+        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
             continue;
         }
-        if (j >= stage.size() || stage[j] != c) {
-            return false;
+        if (data.c != '\r') {
+            expected.push_back(data.c);
+            continue;
         }
-        ++j;
+        const std::size_t next = data.position + 1;
+        if (!data.isInLiteral && (next == stripped.size() || stripped[next] != '\n')) {
+            expected.push_back('\n');
+        }
     }
-    return j == stage.size();
+    return expected;
 }
 
 /// What minifying must keep for any text: no carriage return is left; the first stage changes
@@ -36,7 +40,7 @@ inline void CheckMinifyProperties(const std::string& code) {
     const std::string minified = Minify::ParseString(code, false);
     Require(minified.find('\r') == std::string::npos, "a carriage return is left");
     const std::string withoutReturns = Minify::StripCarriageReturn(code);
-    Require(OnlyCarriageReturnsChanged(CodeParser(code).GetStrippedOfComments(), withoutReturns),
+    Require(withoutReturns == WithCarriageReturnsAsLineEnds(code),
             "stripping carriage returns changes more than carriage returns");
     const std::vector<std::string> before = PreprocessingTokens::Of(withoutReturns);
     const std::vector<std::string> after = PreprocessingTokens::Of(minified);

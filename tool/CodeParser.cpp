@@ -121,6 +121,10 @@ void CodeParser::StripComments(const std::string_view raw) {
     bool isAtLineStart = true;
     std::size_t tokenStart = npos;
     std::size_t commentStart = 0;
+    // The open block comment began on a directive line, or on the line where such a comment
+    // ended: the directive goes on through its line breaks.
+    bool commentContinuesDirective = false;
+    bool directiveResumed = false;
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
@@ -128,6 +132,7 @@ void CodeParser::StripComments(const std::string_view raw) {
         isInPreprocessor = false;
         isAtLineStart = true;
         tokenStart = npos;
+        directiveResumed = false;
         emit('\n', at, 0);
     };
 
@@ -167,13 +172,20 @@ void CodeParser::StripComments(const std::string_view raw) {
             if (raw[i] == '\n') {
                 endLine(i);
                 mode = Mode::BLOCK_COMMENT;
+                if (commentContinuesDirective) {
+                    charFlags[written - 1] = FLAG_BREAK_IN_DIRECTIVE_COMMENT;
+                    directiveResumed = true;
+                }
                 emit(' ', commentStart, 0);
             }
             break;
         case Mode::STRING:
         case Mode::CHAR:
             if (c == '\n') {
-                if (!isEscaped) {
+                // A backslash right before the line break splices the lines, as the compiler
+                // joins them before it reads literals, even when an escape pairs it with the
+                // backslash before it.
+                if (!isEscaped && raw[i - 1] != '\\') {
                     endLine(i);
                     charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;
@@ -228,6 +240,7 @@ void CodeParser::StripComments(const std::string_view raw) {
                 // The opening's second character is looked at again as part of the comment, so
                 // that "/*/" is a whole comment.
                 mode = raw[i + 1] == '/' ? Mode::LINE_COMMENT : Mode::BLOCK_COMMENT;
+                commentContinuesDirective = isInPreprocessor || directiveResumed;
                 commentStart = i;
                 isEscaped = false;
                 tokenStart = npos;

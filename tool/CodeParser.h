@@ -75,6 +75,13 @@ public:
         return (charFlags[strippedPosition] & FLAG_ENDS_OPEN_LITERAL) != 0;
     }
 
+    /// Whether the stripped character at `strippedPosition` is a line break inside a block comment
+    /// that began on a directive line. The compiler reads the comment as one blank, so the
+    /// directive goes on after it on the line where the comment ends.
+    bool BreaksInsideDirectiveComment(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_BREAK_IN_DIRECTIVE_COMMENT) != 0;
+    }
+
     /// Moves forward until the iterator stands on `target`; false when the text ends first.
     /// Throws std::runtime_error for a target behind the iterator.
     bool AdvanceTo(std::size_t target, IteratorData& data) const;
@@ -103,6 +110,7 @@ private:
     static constexpr std::uint8_t FLAG_LITERAL = 1;
     static constexpr std::uint8_t FLAG_DIRECTIVE = 2;
     static constexpr std::uint8_t FLAG_ENDS_OPEN_LITERAL = 4;
+    static constexpr std::uint8_t FLAG_BREAK_IN_DIRECTIVE_COMMENT = 8;
 
     /// Stripped positions from `stripped` on map to raw positions from `raw` on, one to one, up
     /// to the next run; a comment's blank is a run of its own.
@@ -120,7 +128,7 @@ private:
     std::vector<PositionRun> positionRuns;
     std::string strippedOfComments;
     /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
-    /// and FLAG_ENDS_OPEN_LITERAL.
+    /// FLAG_ENDS_OPEN_LITERAL and FLAG_BREAK_IN_DIRECTIVE_COMMENT.
     std::vector<std::uint8_t> charFlags;
     std::vector<std::size_t> directiveStarts;
     std::size_t numLines = 0;

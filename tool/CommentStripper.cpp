@@ -59,13 +59,25 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, const bool ve
     std::string result;
     result.reserve(stripped.size() + 1);
     std::size_t line = 0;
+    // A directive that a block comment carries over into later lines stays one line: those lines
+    // join it without the comment's blank at their start.
+    bool continuesDirective = false;
     CommentStripperForEachLine(stripped, [&](const std::size_t begin, const std::size_t end) {
         const bool wasBlank = line < linesToKeep.size() && linesToKeep[line];
-        if (wasBlank || !CommentStripperIsBlank(stripped, begin, end)) {
+        const bool endsInsideDirectiveComment =
+            end < stripped.size() && parser.BreaksInsideDirectiveComment(end);
+        ++line;
+        if (continuesDirective) {
+            result.append(stripped, begin + 1, end - begin - 1);
+        } else if (wasBlank || !CommentStripperIsBlank(stripped, begin, end)) {
             result.append(stripped, begin, end - begin);
+        } else {
+            return;
+        }
+        continuesDirective = endsInsideDirectiveComment;
+        if (!continuesDirective) {
             result.push_back('\n');
         }
-        ++line;
     });
     file->content = std::move(result);
 }

@@ -98,7 +98,12 @@ bool Merger::EndsInSplice(const std::string& text) {
 }
 
 std::string Merger::SourceMapComment(const Path& path) {
-    return "\n/*** " + path.ToString('/') + " ***/\n\n";
+    // A "*/" in a file name would end the comment early and leave the rest of the name as code.
+    std::string name = path.ToString('/');
+    for (std::size_t at = name.find("*/"); at != std::string::npos; at = name.find("*/", at + 3)) {
+        name.insert(at + 1, 1, '\\');
+    }
+    return "\n/*** " + name + " ***/\n\n";
 }
 
 std::string Merger::IncludeBeforeMergeWarning(const std::string& headerKey,

@@ -20,7 +20,8 @@ private:
     /// Whether the text's last line break is escaped by a backslash.
     static bool EndsInSplice(const std::string& text);
 
-    /// The comment naming a file's key text before its text, when source maps are on.
+    /// The comment naming a file's key text before its text, when source maps are on; a "*/" in
+    /// the key text is written "*\/", so that it cannot end the comment.
     static std::string SourceMapComment(const Path& path);
 
     static std::string IncludeBeforeMergeWarning(const std::string& headerKey,

@@ -25,9 +25,11 @@ bool MinifyIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Letters, digits, '_' and the bytes of UTF-8 sequences, which compilers take into names too.
 bool MinifyIsIdentifierChar(const char c) {
     const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_';
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 void MinifyLog(const bool verbose, const char* text) {
@@ -77,6 +79,10 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
     out.reserve(input.size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
+        // The comment's blank on the next line keeps the directive's tokens apart.
+        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
+            continue;
+        }
         if (data.c != '\r') {
             out.push_back(data.c);
             continue;
@@ -199,11 +205,11 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
         previousInDirective = data.isInPreprocessor;
         const bool isBlank = c == ' ' && !data.isInLiteral;
-        isAfterMacroName = isBlank && (i == macroNameEnd || isAfterMacroName);
         // A splice left on a directive line joins its two lines, so the characters on both sides
         // of it are neighbours: it changes neither what was written last nor the token written.
-        const bool isSplice = (c == '\\' && i + 1 < input.size() && input[i + 1] == '\n') ||
-                              (c == '\n' && i > 0 && input[i - 1] == '\\');
+        const bool isSplice =
+            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
+        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
         if (isSplice) {
             out.push_back(c);
             continue;
@@ -212,19 +218,28 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         previousBreaking = IsCharSymbolBreaking(c);
         if (isBlank) {
             const bool isLast = i + 1 >= input.size();
-            const char next = isLast ? '\0' : input[i + 1];
+            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
+            // The character the blank stands before once the splices after it have joined lines.
+            std::size_t nextAt = i + 1;
+            while (IsSpliceAt(input, nextAt)) {
+                nextAt += 2;
+            }
+            const char next = nextAt < input.size() ? input[nextAt] : '\0';
             const std::string_view joined = WithoutTrailingSplices(out);
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(next);
-            const bool mustKeep = !isLast && (WouldFuse(joined, next) ||
-                                              NumberWouldContinueWith(joined, tokenStart, next) ||
-                                              (isAfterMacroName && next == '('));
+            const bool mustKeep =
+                next != '\0' &&
+                (WouldFuse(joined, next) || NumberWouldContinueWith(joined, tokenStart, next) ||
+                 (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
         }
         out.push_back(c);
-        const bool continuesToken =
-            MinifyIsIdentifierChar(c) || c == '.' || (c == '\'' && !data.isInLiteral);
+        const bool isExponentSign =
+            (c == '+' || c == '-') &&
+            NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
+        const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
+                                    (c == '\'' && !data.isInLiteral) || isExponentSign;
         if (!continuesToken) {
             tokenStart = std::string::npos;
         } else if (tokenStart == std::string::npos) {
@@ -232,6 +247,10 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         }
     }
     return out;
+}
+
+bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
+    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
 }
 
 std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
@@ -300,6 +319,10 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     case '#':
         followers = "#";
         break;
+    case '\\':
+        // A backslash directly before a line break would splice the two lines.
+        followers = "\n";
+        break;
     default:
         return false;
     }
@@ -322,7 +345,7 @@ bool Minify::NumberWouldContinueWith(const std::string_view text, const std::siz
     if (!isNumber) {
         return false;
     }
-    if (next == '.') {
+    if (next == '.' || MinifyIsIdentifierChar(next)) {
         return true;
     }
     const char last = text.back();

@@ -20,7 +20,8 @@ public:
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
     /// Drops every carriage return in a literal or before a line feed, and turns every other one
-    /// into a line feed (a lone carriage return ends a line, as compilers read it).
+    /// into a line feed (a lone carriage return ends a line, as compilers read it). Drops the line
+    /// breaks inside a block comment on a directive line, which the directive goes on after.
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
@@ -42,12 +43,14 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
+    /// Whether a line splice (a backslash directly before a line break) starts at `at`.
+    static bool IsSpliceAt(const std::string& text, std::size_t at);
     /// `text` without the line splices at its end (left on directive lines, they join the lines).
     static std::string_view WithoutTrailingSplices(const std::string& text);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
     static bool WouldFuse(std::string_view written, char right);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
-    /// '.', or a sign after an exponent letter.
+    /// '.', a letter, digit or '_', or a sign after an exponent letter.
     static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);

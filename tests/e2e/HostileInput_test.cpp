@@ -152,6 +152,17 @@ const std::vector<HostileCase>& Cases() {
              return Files{{"out.h", MergedHeader({{"./\xFF\xFE/\xC3\x28.h", "int x;\n"}})},
                           {"out.cpp", MergedSource({{"./\xE9.cpp", ""}})}};
          }},
+        {"CommentCloserInAPathStaysInsideItsSourceMapComment",
+         [] {
+             return Files{{"x*/a.h", "int a;\n"}, {"m.cpp", "#include \"x*/a.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "--just-header"});
+         },
+         0, "",
+         [] {
+             return Files{{"out.h", "#pragma once\n\n/*** ./x*\\/a.h ***/\n\nint a;\n"}};
+         }},
         {"NulByteInAnIncludePathNamesNoFile",
          [] {
              return Files{{"x", "another file"}, {"n.cpp", Bytes("#include \"x\0.h\"\n")}};
@@ -197,7 +208,8 @@ const std::vector<HostileCase>& Cases() {
          },
          0, "",
          [] {
-             return Files{{"out.h", MergedHeader({{"./a.h", "int a;  \n"}, {"./b.h", "int b;\n"}})}};
+             return Files{
+                 {"out.h", MergedHeader({{"./a.h", "int a;  \n"}, {"./b.h", "int b;\n"}})}};
          }},
         {"LiteralsOpenAtTheEndOfAFileEndThere",
          [] {

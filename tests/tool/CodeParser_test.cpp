@@ -107,8 +107,10 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
          "R\"12345678901234567(\")12345678901234567\" // c"},
         // An empty line ends a continued line comment, as it ends a continued line.
         {"// a\\\n\nb", " \n \nb"},
-        // An escaped backslash at the end of a string line continues nothing.
-        {"\"a\\\\\nb // c", "\"a\\\\\nb  "},
+        // A backslash at the end of a string line continues it, also one that an escape pairs with
+        // the backslash before it: the compiler splices lines before it reads literals.
+        {"\"a\\\\\nb // c", "\"a\\\\\nb // c"},
+        {"\"a\\\\\nb\" // c", "\"a\\\\\nb\"  "},
     };
     for (std::size_t row = 0; row < cases.size(); ++row) {
         const CodeParser parser(cases[row].raw);
@@ -172,6 +174,28 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         EXPECT_EQ(walk.lines, cases[row].lines) << "row " << row << ": " << cases[row].raw;
         EXPECT_EQ(parser.GetDirectiveStarts(), DirectiveRunStarts(walk.flags))
             << "row " << row << ": " << cases[row].raw;
+    }
+}
+
+TEST(CodeParser, MarksLineBreaksInsideABlockCommentThatADirectiveGoesOnAfter) {
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
+        {"#define X 1 /* a\n b */ + 2\nx", {13}},
+        {"#define X /* a\n */ + 2 /* b\n */ + 3\n", {11, 19}},
+        {"#define X /* a\n\n */\n", {11, 13}},
+        {"int w; /* c\n */ int u;\n", {}},
+        {"#define X // c \\\n + 2\n", {}},
+        {"/* a\n */ #x\n", {}},
+        {"#define X 1 /* a */\nx\n", {}},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const CodeParser parser(cases[row].first);
+        std::vector<std::size_t> marked;
+        for (std::size_t i = 0; i < parser.GetStrippedOfComments().size(); ++i) {
+            if (parser.BreaksInsideDirectiveComment(i)) {
+                marked.push_back(i);
+            }
+        }
+        EXPECT_EQ(marked, cases[row].second) << "row " << row << ": " << cases[row].first;
     }
 }
 

@@ -57,6 +57,11 @@ TEST(CommentStripper, RemovesCommentOnlyLinesAndKeepsBlankAndCodeLines) {
         {"s = R\"(\n// kept\n\n\" /* kept\n)\"; // gone\n",
          "s = R\"(\n// kept\n\n\" /* kept\n)\";  \n"},
         {"R = 2; // c\n", "R = 2;  \n"},
+        // A block comment read as one blank: a directive goes on after it, on the same line.
+        {"#define X 1 /* a\n   b */ + 2\nint y;\n", "#define X 1   + 2\nint y;\n"},
+        {"#define X 1 /* a\n\n */ + 2\n", "#define X 1   + 2\n"},
+        {"#endif /* a\n */\nx;\n", "#endif  \nx;\n"},
+        {"#define X /* open\n", "#define X  \n"},
     };
     for (std::size_t row = 0; row < cases.size(); ++row) {
         EXPECT_EQ(Stripped(cases[row].first), cases[row].second)

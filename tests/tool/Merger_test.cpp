@@ -35,6 +35,14 @@ TEST_F(MergerTest, EndsAHeaderThatEndsInASpliceBeforeTheNextOne) {
     EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n// note \\\n\nint b();\n");
 }
 
+TEST_F(MergerTest, SourceMapCommentCannotBeEndedByAFileName) {
+    Ingest({{"./x*/*/a.h", "int a;\n"}, {"./m.cpp", "#include \"x*/*/a.h\"\n"}}, {"m.cpp"});
+    EXPECT_EQ(Merger::MergeHeaderFile(true),
+              "#pragma once\n\n/*** ./x*\\/*\\/a.h ***/\n\nint a;\n");
+    EXPECT_EQ(Merger::MergeSourceFile(true, Path("out.h")),
+              "#include \"out.h\"\n\n/*** ./m.cpp ***/\n\n\n");
+}
+
 TEST_F(MergerTest, LaysOutSourcesInLoadOrder) {
     Ingest({{"./src/b.cpp", "int main(){}\n"},
             {"./a.cpp", "#include \"lib.h\"\nint a;\n"},

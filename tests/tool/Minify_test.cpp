@@ -138,6 +138,11 @@ TEST(Minify, RemoveUnnecessarySpacesKeepsOnlyBlanksThatSeparateTokens) {
                     {"#define F(x) (x)", "#define F(x)(x)"},
                     {"#undef F (x)", "#undef F(x)"},
                     {"f (x)", "f(x)"},
+                    // A line splice joins its two lines: the characters on both sides of it meet.
+                    {"#define M a ? b : \\\n ::c", "#define M a?b:\\\n ::c"},
+                    {"#define N a - \\\n-b", "#define N a- \\\n-b"},
+                    {"#define D static\\\n int x", "#define D static\\\n int x"},
+                    {"#define F\\\n (x)", "#define F\\\n (x)"},
                 });
 }
 
@@ -179,6 +184,10 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"x = a . 5;\n", "x=a. 5;"},
                     {"b = x <= >y; p-> *m; %: %:\n", "b=x<= >y;p-> *m;%: %:"},
                     {"int\rx;\r\n", "int x;"},
+                    {"#define X 1 /* a\r\n b */ + 2\r\nint y = X;\r\n", "#define X 1+2\nint y=X;"},
+                    {"f(0x1p- tail, 1e+ 2);\n", "f(0x1p- tail,1e+ 2);"},
+                    {"x = 1\xC3\xA9 .5; y = caf\xC3\xA9 + 1;\n", "x=1\xC3\xA9 .5;y=caf\xC3\xA9+1;"},
+                    {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
 }

@@ -7,6 +7,16 @@
      (b))
 #define LONG_MACRO \
     3
+static const int kNine = 9;
+#define PICK(c) (c) ? 0 :      \
+    ::kNine
+#define NEGATED(x) 1 - \
+    -(x)
+#define DECLARE(name) static\
+    int name = 8
+DECLARE(declared);
+#define COMMENTED 1 /* a comment that
+                       spans lines */ + 2
 
 int afterMacro = 4;
 #define EMPTY_TAIL 5 \
@@ -23,6 +33,7 @@ static const int kBranch = 0;
 int main()
 {
     int total = PARENTHESISED * 10 + TWICE(3) + SUM(1, 2) + LONG_MACRO; int other = INDENTED;
+    total += PICK(false) + NEGATED(2) + declared + COMMENTED;
     std::printf("%d %d %d %d %d %d\n", total, other, afterMacro, EMPTY_TAIL, afterEmptyTail, kBranch);
     return 0;
 }

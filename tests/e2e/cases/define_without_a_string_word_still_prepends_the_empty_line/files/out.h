@@ -1,0 +1,4 @@
+
+#pragma once
+#pragma once
+int A();
