@@ -1,7 +1,11 @@
 #include "ProjectFileReader.h"
 
-#include <fstream>
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 ProjectFileReader::ReadFunction ProjectFileReader::replacementReader;
 
@@ -22,16 +26,38 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     if (name.find('\0') != std::string::npos) {
         return false;
     }
-    std::ifstream stream(name, std::ios::in | std::ios::binary);
-    if (!stream.good()) {
+    const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         return false;
     }
-    bytes.clear();
-    char buffer[1 << 16];
-    // A directory opens like a file on some systems; only a failed read tells it apart from an
-    // empty file, so the bad state is checked after every chunk.
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    // Sized from the file's status, the text is read straight into place, normally in one call;
+    // reading on to the end still takes in a file that grows meanwhile.
+    struct stat status {};
+    const std::size_t expected = fstat(descriptor, &status) == 0 && status.st_size > 0
+                                     ? static_cast<std::size_t>(status.st_size)
+                                     : 0;
+    bytes.resize(expected + 1);
+    std::size_t size = 0;
+    bool failed = false;
+    while (true) {
+        if (size == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t count = read(descriptor, &bytes[size], bytes.size() - size);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        // A directory opens like a file; only a failed read tells it apart from an empty file.
+        if (count < 0) {
+            failed = true;
+            break;
+        }
+        if (count == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(count);
     }
-    return !stream.bad();
+    close(descriptor);
+    bytes.resize(size);
+    return !failed;
 }
