@@ -128,6 +128,9 @@ void CodeParser::StripComments(const std::string_view raw) {
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
+        if (isInPreprocessor) {
+            directives.back().end = written;
+        }
         mode = Mode::CODE;
         isInPreprocessor = false;
         isAtLineStart = true;
@@ -250,7 +253,7 @@ void CodeParser::StripComments(const std::string_view raw) {
             if (isAtLineStart && c == '#') {
                 // "##" at a line start is one directive.
                 if (!isInPreprocessor) {
-                    directiveStarts.push_back(written);
+                    directives.push_back({written, npos});
                 }
                 isInPreprocessor = true;
                 isEscaped = false;
@@ -313,6 +316,9 @@ void CodeParser::StripComments(const std::string_view raw) {
         }
     }
 
+    if (isInPreprocessor) {
+        directives.back().end = written;
+    }
     strippedOfComments.resize(written);
     charFlags.resize(written);
     numLines = capacity - length;

@@ -64,10 +64,20 @@ public:
         return true;
     }
 
-    /// Stripped positions of the '#' of every preprocessor directive, in ascending order. A
-    /// directive's characters run from its '#' to the first character after it that the iterator
-    /// does not report as on a directive line.
-    const std::vector<std::size_t>& GetDirectiveStarts() const { return directiveStarts; }
+    /// A stretch [begin, end) of the stripped text.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    /// Every preprocessor directive in ascending order: from its '#' to just before the first
+    /// character after it that the iterator does not report as on a directive line.
+    const std::vector<Span>& GetDirectives() const { return directives; }
+
+    /// Whether the iterator reports the stripped character at `strippedPosition` as in a literal.
+    bool IsInLiteral(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_LITERAL) != 0;
+    }
 
     /// Whether the stripped character at `strippedPosition` is a line break that ends a string or
     /// character literal left open on its line (the literal ends there, unterminated).
@@ -130,7 +140,7 @@ private:
     /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
     /// FLAG_ENDS_OPEN_LITERAL and FLAG_BREAK_IN_DIRECTIVE_COMMENT.
     std::vector<std::uint8_t> charFlags;
-    std::vector<std::size_t> directiveStarts;
+    std::vector<Span> directives;
     std::size_t numLines = 0;
     /// Iteration state: the current stripped position, npos before the first character.
     mutable std::size_t position = npos;
