@@ -74,6 +74,12 @@ void Framework::Pipeline() {
     } catch (const std::runtime_error& error) {
         DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
     }
+    // Only the line count reads the texts as read; without it they are a second copy of the
+    // project held to the end.
+    const bool countsLoc = !toStdout && cmdArgs.HasParam("--loc");
+    if (!countsLoc) {
+        ReleaseFileTexts(&File::originalContent);
+    }
 
     if (cmdArgs.HasParam("--strip-comments")) {
         Progress("[Module: Main] Stripping comments...");
@@ -85,6 +91,8 @@ void Framework::Pipeline() {
 
     Progress("[Module: Main] Preparing merge...");
     MergeFiles();
+    // The merged texts hold the working texts now.
+    ReleaseFileTexts(&File::content);
     Progress("[Module: Main] Finished merge...");
 
     if (cmdArgs.HasParam("--define")) {
@@ -105,8 +113,14 @@ void Framework::Pipeline() {
 
     Deploy();
 
-    if (!toStdout && cmdArgs.HasParam("--loc")) {
+    if (countsLoc) {
         CountLoc();
+    }
+}
+
+void Framework::ReleaseFileTexts(std::string File::*text) {
+    for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+        std::string().swap((*file).*text);
     }
 }
 
