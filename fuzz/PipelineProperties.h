@@ -80,7 +80,11 @@ public:
 
         std::size_t headerSize = std::string("#pragma once\n").size();
         for (const auto& file : FileDictionary::GetAllHeaderFiles()) {
-            headerSize += MapCommentSize(sourcemap, *file) + file->content.size();
+            // A header ending in a line splice gets one more line break, as a compiler reads it.
+            const std::string& text = file->content;
+            const bool endsInSplice =
+                text.size() >= 2 && text[text.size() - 1] == '\n' && text[text.size() - 2] == '\\';
+            headerSize += MapCommentSize(sourcemap, *file) + text.size() + (endsInSplice ? 1 : 0);
             Require(header.find(file->content) != std::string::npos,
                     "the merged header lacks " + file->path.ToString('/'));
         }

@@ -96,6 +96,37 @@ public:
         return tokens;
     }
 
+    /// Whether `text` holds a construct that a compiler reads only after joining spliced lines
+    /// and the tool reads line by line: a splice inside a comment's opener or closer ("/\\" +
+    /// line break + "*"), or a raw-string prefix and quote without a valid opening (ill-formed
+    /// C++, which the tool reads as a name and a string). Texts are looked at as a whole,
+    /// literals and comments included, so this errs on the side of yes.
+    static bool NeedsSplicedReading(const std::string& text) {
+        for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+            const bool splice =
+                text[i] == '\\' && (text[i + 1] == '\n' || text.compare(i + 1, 2, "\r\n") == 0);
+            if (splice && (text[i - 1] == '/' || text[i - 1] == '*')) {
+                return true;
+            }
+        }
+        std::size_t i = 0;
+        while (i < text.size()) {
+            if (!IsIdentifierStart(text[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < text.size() && IsIdentifierChar(text[i])) {
+                ++i;
+            }
+            if (i < text.size() && text[i] == '"' && IsRawPrefix(text.substr(start, i - start)) &&
+                RawDelimiterEnd(text, i) == npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     static constexpr std::size_t npos = std::string::npos;
 

@@ -15,7 +15,8 @@ constexpr std::array<std::uint8_t, 256> CodeParserBuildCharClasses() {
     for (int c = 0; c < 256; ++c) {
         const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         const bool isDigit = c >= '0' && c <= '9';
-        if (isLetter || isDigit || c == '_' || c == '.') {
+        // '$' and the bytes of UTF-8 sequences are name characters to compilers as well.
+        if (isLetter || isDigit || c == '_' || c == '.' || c == '$' || c >= 0x80) {
             classes[c] = CODE_PARSER_TOKEN;
         }
     }
@@ -230,7 +231,9 @@ void CodeParser::StripComments(const std::string_view raw) {
                 break;
             }
             if (c == '\n') {
-                if (!isEscaped) {
+                // Outside literals a backslash escapes nothing: any one right before the line
+                // break splices the lines.
+                if (!isEscaped && (i == 0 || raw[i - 1] != '\\')) {
                     endLine(i);
                     break;
                 }

@@ -25,10 +25,11 @@ bool MinifyIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Letters, digits, '_' and the bytes of UTF-8 sequences, which compilers take into names too.
+/// Letters, digits, '_', and '$' and the bytes of UTF-8 sequences, which compilers take into names
+/// too.
 bool MinifyIsIdentifierChar(const char c) {
     const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' ||
+    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' || c == '$' ||
            static_cast<unsigned char>(c) >= 0x80;
 }
 
@@ -240,7 +241,10 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
         const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
                                     (c == '\'' && !data.isInLiteral) || isExponentSign;
-        if (!continuesToken) {
+        if (c == '.' && !(tokenStart != std::string::npos && IsNumberAt(out, tokenStart))) {
+            // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
+            tokenStart = out.size() - 1;
+        } else if (!continuesToken) {
             tokenStart = std::string::npos;
         } else if (tokenStart == std::string::npos) {
             tokenStart = out.size() - 1;
@@ -334,15 +338,17 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     return false;
 }
 
+bool Minify::IsNumberAt(const std::string_view text, const std::size_t start) {
+    return MinifyIsDigit(text[start]) ||
+           (text[start] == '.' && start + 1 < text.size() && MinifyIsDigit(text[start + 1]));
+}
+
 bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
                                      const char next) {
     if (tokenStart == std::string::npos || text.empty()) {
         return false;
     }
-    const bool isNumber = MinifyIsDigit(text[tokenStart]) ||
-                          (text[tokenStart] == '.' && tokenStart + 1 < text.size() &&
-                           MinifyIsDigit(text[tokenStart + 1]));
-    if (!isNumber) {
+    if (!IsNumberAt(text, tokenStart)) {
         return false;
     }
     if (next == '.' || MinifyIsIdentifierChar(next)) {

@@ -49,6 +49,8 @@ private:
     static std::string_view WithoutTrailingSplices(const std::string& text);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
     static bool WouldFuse(std::string_view written, char right);
+    /// Whether the token starting at `start` is a number: a digit, or '.' and a digit.
+    static bool IsNumberAt(std::string_view text, std::size_t start);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
     /// '.', a letter, digit or '_', or a sign after an exponent letter.
     static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);

@@ -94,6 +94,9 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         {"n = 0x1'FF; // c", "n = 0x1'FF;  "},
         {"d = 1'0.5; // c", "d = 1'0.5;  "},
         {"d = .5'0; // c", "d = .5'0;  "},
+        // A name that merely ends in R opens no raw string, also one with '$' or UTF-8 bytes.
+        {"s = \xC3\xA9R\"(a // b)\"; // c", "s = \xC3\xA9R\"(a // b)\";  "},
+        {"s = $R\"(a // b)\"; // c", "s = $R\"(a // b)\";  "},
         // After a prefix or a name the quote opens a character literal.
         {"c = u8'a'; // c", "c = u8'a';  "},
         {"c = L'\"'; // c", "c = L'\"';  "},
@@ -172,6 +175,9 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"#define X 1 // c\ny", "PPPPPPPPPPPPP..", "111111111111122"},
         {"/* c */ #x", "..PP", "1111"},
         {"a \\\n#x", "......", "111222"},
+        // A backslash before a line break splices the lines even after another backslash.
+        {"a \\\\\n#x", ".......", "1111222"},
+        {"\"a\\\\\nb\"", "LLLL.LL", "1111222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
         // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.

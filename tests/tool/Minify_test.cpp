@@ -187,6 +187,8 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"#define X 1 /* a\r\n b */ + 2\r\nint y = X;\r\n", "#define X 1+2\nint y=X;"},
                     {"f(0x1p- tail, 1e+ 2);\n", "f(0x1p- tail,1e+ 2);"},
                     {"x = 1\xC3\xA9 .5; y = caf\xC3\xA9 + 1;\n", "x=1\xC3\xA9 .5;y=caf\xC3\xA9+1;"},
+                    {"x = .5$s ... 5;\n", "x=.5$s ... 5;"},
+                    {"x = y .0 .1;\n", "x=y.0 .1;"},
                     {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
