@@ -222,11 +222,11 @@ void Framework::AddAdditionalMacros() {
 void Framework::Minify() {
     if (makeHeaderFile) {
         Progress("[Module: Main] Minifying header...");
-        headerFile.content = ::Minify::ParseString(headerFile.content, verbose);
+        headerFile.content = ::Minify::ParseString(std::move(headerFile.content), verbose);
     }
     if (makeSourceFile) {
         Progress("[Module: Main] Minifying source...");
-        sourceFile.content = ::Minify::ParseString(sourceFile.content, verbose);
+        sourceFile.content = ::Minify::ParseString(std::move(sourceFile.content), verbose);
     }
 }
 
