@@ -52,13 +52,17 @@ public:
                     ++i;
                 }
                 const std::string word = joined.substr(start, i - start);
-                if (i < n && joined[i] == '"' && IsRawPrefix(word) &&
+                // As in the tool, a prefix counts only at the start of a run of name characters
+                // and dots: `x.R"(a)"` holds no raw string.
+                const bool startsRun = start == 0 || joined[start - 1] != '.';
+                if (startsRun && i < n && joined[i] == '"' && IsRawPrefix(word) &&
                     RawDelimiterEnd(joined, i) != npos) {
                     i = RawStringEnd(joined, i);
                     tokens.push_back(joined.substr(start, i - start));
                     continue;
                 }
-                if (i < n && (joined[i] == '"' || joined[i] == '\'') && IsEncodingPrefix(word)) {
+                if (startsRun && i < n && (joined[i] == '"' || joined[i] == '\'') &&
+                    IsEncodingPrefix(word)) {
                     i = QuotedEnd(joined, i);
                     tokens.push_back(joined.substr(start, i - start));
                     continue;

@@ -263,7 +263,9 @@ void CodeParser::StripComments(const std::string_view raw) {
                 emit(c, i, FLAG_DIRECTIVE);
                 break;
             }
-            if (c != ' ' && c != '\t') {
+            // A splice joins its lines, so a line that starts with one still starts after it.
+            const bool isSplice = c == '\\' && i + 1 < length && raw[i + 1] == '\n';
+            if (c != ' ' && c != '\t' && !isSplice) {
                 isAtLineStart = false;
             }
             if (c == '\\' && !isEscaped) {

@@ -149,7 +149,16 @@ std::string Minify::StripLinebreaks(const std::string& code) {
             out.push_back(c);
         } else if (data.position > 0 && input[data.position - 1] == '\\') {
             // A splice joins the two lines as the compiler does: the backslash goes as well.
-            out.pop_back();
+            // Not when a backslash before it would meet the empty next line's break and splice
+            // anew; that one stays as written.
+            const std::size_t next = data.position + 1;
+            const bool wouldSpliceAgain = next < input.size() && input[next] == '\n' &&
+                                          out.size() >= 2 && out[out.size() - 2] == '\\';
+            if (wouldSpliceAgain) {
+                out.push_back(c);
+            } else {
+                out.pop_back();
+            }
         } else {
             // The blank keeps the tokens on both sides apart; later stages drop it where it
             // separates nothing.

@@ -178,6 +178,7 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         // A backslash before a line break splices the lines even after another backslash.
         {"a \\\\\n#x", ".......", "1111222"},
         {"\"a\\\\\nb\"", "LLLL.LL", "1111222"},
+        {" \\\n#x", "...PP", "11222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
         // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.

@@ -189,6 +189,7 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"x = 1\xC3\xA9 .5; y = caf\xC3\xA9 + 1;\n", "x=1\xC3\xA9 .5;y=caf\xC3\xA9+1;"},
                     {"x = .5$s ... 5;\n", "x=.5$s ... 5;"},
                     {"x = y .0 .1;\n", "x=y.0 .1;"},
+                    {"c = 'a\\\\\\\n\nb;\n", "c='a\\\\\\\n\nb;"},
                     {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
                 });
