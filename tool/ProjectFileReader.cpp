@@ -30,12 +30,14 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     if (descriptor < 0) {
         return false;
     }
-    // Sized from the file's status, the text is read straight into place, normally in one call;
-    // reading on to the end still takes in a file that grows meanwhile.
+    // Sized from the file's status, the text is read straight into place in one call: a
+    // regular file gives less than asked only at its end, and asked for one byte more than its
+    // size, it tells that end in the same call. A file that grows meanwhile is read on.
     struct stat status {};
-    const std::size_t expected = fstat(descriptor, &status) == 0 && status.st_size > 0
-                                     ? static_cast<std::size_t>(status.st_size)
-                                     : 0;
+    const bool hasStatus = fstat(descriptor, &status) == 0;
+    const bool isRegular = hasStatus && S_ISREG(status.st_mode);
+    const std::size_t expected =
+        hasStatus && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
     bytes.resize(expected + 1);
     std::size_t size = 0;
     bool failed = false;
@@ -56,6 +58,9 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
             break;
         }
         size += static_cast<std::size_t>(count);
+        if (isRegular && size < bytes.size()) {
+            break;
+        }
     }
     close(descriptor);
     bytes.resize(size);
