@@ -35,12 +35,12 @@ inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
 
 /// What minifying must keep for any text: no carriage return is left; the first stage changes
 /// nothing of the comment-stripped text but its carriage returns; and the later stages keep its
-/// preprocessing tokens, directive lines included. The tokens are compared only for texts that
-/// the tool's line-by-line reading covers (see PreprocessingTokens::NeedsSplicedReading).
+/// preprocessing tokens, directive lines included. Tokens are not compared for texts that the
+/// tool reads otherwise than a compiler (see PreprocessingTokens::IsReadOtherwiseThanByACompiler).
 inline void CheckMinifyProperties(const std::string& code) {
     const std::string minified = Minify::ParseString(code, false);
     Require(minified.find('\r') == std::string::npos, "a carriage return is left");
-    if (PreprocessingTokens::NeedsSplicedReading(code)) {
+    if (PreprocessingTokens::IsReadOtherwiseThanByACompiler(code)) {
         return;
     }
     const std::string withoutReturns = Minify::StripCarriageReturn(code);

@@ -61,12 +61,6 @@ public:
                     tokens.push_back(joined.substr(start, i - start));
                     continue;
                 }
-                if (startsRun && i < n && (joined[i] == '"' || joined[i] == '\'') &&
-                    IsEncodingPrefix(word)) {
-                    i = QuotedEnd(joined, i);
-                    tokens.push_back(joined.substr(start, i - start));
-                    continue;
-                }
                 tokens.push_back(word);
                 continue;
             }
@@ -100,16 +94,20 @@ public:
         return tokens;
     }
 
-    /// Whether `text` holds a construct that a compiler reads only after joining spliced lines
-    /// and the tool reads line by line: a splice inside a comment's opener or closer ("/\\" +
-    /// line break + "*"), or a raw-string prefix and quote without a valid opening (ill-formed
-    /// C++, which the tool reads as a name and a string). Texts are looked at as a whole,
-    /// literals and comments included, so this errs on the side of yes.
-    static bool NeedsSplicedReading(const std::string& text) {
+    /// Whether `text` holds a construct that the tool, reading line by line, reads otherwise than
+    /// a compiler, which joins spliced lines first: a splice inside a comment's opener or closer
+    /// ("/\\" + line break + "*"), a backslash before a CR LF line end (which the tool does not
+    /// take for a splice), or a raw-string prefix and quote without a valid opening or right after
+    /// a '.' and white space (both ill-formed C++). Texts are looked at as a whole, literals and
+    /// comments included, so this errs on the side of yes.
+    static bool IsReadOtherwiseThanByACompiler(const std::string& text) {
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
             const bool splice =
                 text[i] == '\\' && (text[i + 1] == '\n' || text.compare(i + 1, 2, "\r\n") == 0);
             if (splice && (text[i - 1] == '/' || text[i - 1] == '*')) {
+                return true;
+            }
+            if (text[i] == '\\' && text.compare(i + 1, 2, "\r\n") == 0) {
                 return true;
             }
         }
@@ -123,9 +121,15 @@ public:
             while (i < text.size() && IsIdentifierChar(text[i])) {
                 ++i;
             }
-            if (i < text.size() && text[i] == '"' && IsRawPrefix(text.substr(start, i - start)) &&
-                RawDelimiterEnd(text, i) == npos) {
-                return true;
+            if (i < text.size() && text[i] == '"' && IsRawPrefix(text.substr(start, i - start))) {
+                std::size_t before = start;
+                while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' ||
+                                      text[before - 1] == '\r' || text[before - 1] == '\n')) {
+                    --before;
+                }
+                if (RawDelimiterEnd(text, i) == npos || (before > 0 && text[before - 1] == '.')) {
+                    return true;
+                }
             }
         }
         return false;
@@ -156,10 +160,6 @@ private:
     }
 
     static bool IsIdentifierChar(const char c) { return IsIdentifierStart(c) || IsDigit(c); }
-
-    static bool IsEncodingPrefix(const std::string& word) {
-        return word == "u8" || word == "u" || word == "U" || word == "L";
-    }
 
     static bool IsRawPrefix(const std::string& word) {
         return word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR";

@@ -361,7 +361,7 @@ bool Minify::NumberWouldContinueWith(const std::string_view text, const std::siz
     if (!IsNumberAt(text, tokenStart)) {
         return false;
     }
-    if (next == '.' || MinifyIsIdentifierChar(next)) {
+    if (next == '.' || next == '\'' || MinifyIsIdentifierChar(next)) {
         return true;
     }
     const char last = text.back();

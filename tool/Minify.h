@@ -52,7 +52,8 @@ private:
     /// Whether the token starting at `start` is a number: a digit, or '.' and a digit.
     static bool IsNumberAt(std::string_view text, std::size_t start);
     /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
-    /// '.', a letter, digit or '_', or a sign after an exponent letter.
+    /// '.', a letter, digit or '_', a quote (a digit separator), or a sign after an exponent
+    /// letter.
     static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
