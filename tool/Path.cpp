@@ -18,7 +18,10 @@ Path& Path::operator=(const Path& other) {
 }
 
 Path& Path::operator=(Path&& other) noexcept {
-    segments = std::move(other.segments);
+    // Moving a vector onto itself would empty it.
+    if (this != &other) {
+        segments = std::move(other.segments);
+    }
     CollapseSelf();
     return *this;
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(Path, PrintsCollapsedKeyText) {
@@ -92,6 +93,15 @@ TEST(Path, ParentStaysPlainUntilAssigned) {
     Path moved;
     moved = file.Parent();
     EXPECT_EQ(moved.GetLocalFilename(), "a");
+}
+
+TEST(Path, SelfAssignmentKeepsThePath) {
+    Path path = Path("a/b.h").Parent();
+    Path& same = path;
+    path = same;
+    EXPECT_EQ(path.ToString('/'), "./a");
+    path = std::move(same);
+    EXPECT_EQ(path.ToString('/'), "./a");
 }
 
 TEST(Path, SumAppendsSegmentsWithoutCollapsing) {
