@@ -35,7 +35,7 @@ bool CodeParserIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
-bool CodeParserIsRawStringPrefix(const std::string& text, const std::size_t start,
+bool CodeParserIsRawStringPrefix(const std::string_view text, const std::size_t start,
                                  const std::size_t length) {
     if (length == 0 || length > 3 || text[start + length - 1] != 'R') {
         return false;
@@ -47,7 +47,7 @@ bool CodeParserIsRawStringPrefix(const std::string& text, const std::size_t star
 
 /// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
 /// opening (at most 16 delimiter characters, then '(') follows the quote.
-std::size_t CodeParserRawDelimiterLength(const std::string& text, const std::size_t quote) {
+std::size_t CodeParserRawDelimiterLength(const std::string_view text, const std::size_t quote) {
     constexpr std::size_t maxDelimiter = 16;
     for (std::size_t length = 0; length <= maxDelimiter; ++length) {
         const std::size_t at = quote + 1 + length;
@@ -67,31 +67,53 @@ std::size_t CodeParserRawDelimiterLength(const std::string& text, const std::siz
 
 } // namespace
 
-CodeParser::CodeParser(const std::string& code) : rawCode(code) {
-    StripComments();
+CodeParser::CodeParser(const std::string_view code) {
+    StripComments(code);
 }
 
-void CodeParser::StripComments() {
+std::size_t CodeParser::StrippedOfComments_To_Raw(const std::size_t strippedPosition) const {
+    const auto after = std::upper_bound(
+        positionRuns.begin(), positionRuns.end(), strippedPosition,
+        [](const std::size_t position, const PositionRun& run) { return position < run.stripped; });
+    const PositionRun& holder = *(after - 1);
+    return holder.raw + (strippedPosition - holder.stripped);
+}
+
+void CodeParser::StripComments(const std::string_view raw) {
     enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
 
-    const std::string& raw = rawCode;
     const std::size_t length = raw.size();
     // Each raw character yields at most one stripped character, except a line break inside a
     // comment, which yields the break and the comment's blank on the next line.
     const std::size_t capacity =
         length + static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
     strippedOfComments.resize(capacity);
-    strippedToRaw.resize(capacity);
     charFlags.resize(capacity);
     char* const outChars = &strippedOfComments[0];
-    std::size_t* const outRaw = strippedToRaw.data();
     std::uint8_t* const outFlags = charFlags.data();
     std::size_t written = 0;
+    // No raw position is npos, so the first character starts a run.
+    std::size_t nextRaw = npos;
     const auto emit = [&](const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+        if (rawPosition != nextRaw) {
+            positionRuns.push_back({written, rawPosition});
+        }
+        nextRaw = rawPosition + 1;
         outChars[written] = c;
-        outRaw[written] = rawPosition;
         outFlags[written] = flags;
         ++written;
+    };
+    // Emits raw[begin, end) unchanged, every character with the same flags.
+    const auto emitCopy = [&](const std::size_t begin, const std::size_t end,
+                              const std::uint8_t flags) {
+        if (begin != nextRaw) {
+            positionRuns.push_back({written, begin});
+        }
+        nextRaw = end;
+        std::copy(raw.begin() + static_cast<std::ptrdiff_t>(begin),
+                  raw.begin() + static_cast<std::ptrdiff_t>(end), outChars + written);
+        std::fill(outFlags + written, outFlags + written + (end - begin), flags);
+        written += end - begin;
     };
 
     Mode mode = Mode::CODE;
@@ -107,6 +129,9 @@ void CodeParser::StripComments() {
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
+        if (isInPreprocessor) {
+            directives.back().end = written;
+        }
         mode = Mode::CODE;
         isInPreprocessor = false;
         isAtLineStart = true;
@@ -120,7 +145,9 @@ void CodeParser::StripComments() {
         const std::uint8_t directive = isInPreprocessor ? FLAG_DIRECTIVE : 0;
         switch (mode) {
         case Mode::LINE_COMMENT:
-            if (c != '\n') {
+            // Only the line break matters inside a line comment.
+            i = std::min(raw.find('\n', i), length);
+            if (i == length) {
                 break;
             }
             // A comment line ending in a backslash continues on the next line, which then holds
@@ -134,12 +161,19 @@ void CodeParser::StripComments() {
             endLine(i);
             break;
         case Mode::BLOCK_COMMENT:
-            if (c == '*' && i + 1 < length && raw[i + 1] == '/') {
+            // Only a '*' or a line break matters inside a block comment.
+            while (i < length && raw[i] != '*' && raw[i] != '\n') {
+                ++i;
+            }
+            if (i == length) {
+                break;
+            }
+            if (raw[i] == '*' && i + 1 < length && raw[i + 1] == '/') {
                 mode = Mode::CODE;
                 ++i;
                 break;
             }
-            if (c == '\n') {
+            if (raw[i] == '\n') {
                 endLine(i);
                 mode = Mode::BLOCK_COMMENT;
                 if (commentContinuesDirective) {
@@ -174,16 +208,26 @@ void CodeParser::StripComments() {
             }
             break;
         case Mode::CODE: {
-            const std::uint8_t charClass = codeParserCharClasses[static_cast<unsigned char>(c)];
-            if ((charClass & CODE_PARSER_SPECIAL) == 0) {
+            // Characters that change no state but the line start and the token are the bulk of
+            // code; they go out as one run.
+            std::size_t end = i;
+            for (; end < length; ++end) {
+                const std::uint8_t charClass =
+                    codeParserCharClasses[static_cast<unsigned char>(raw[end])];
+                if ((charClass & CODE_PARSER_SPECIAL) != 0) {
+                    break;
+                }
                 isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
-                isEscaped = false;
                 if ((charClass & CODE_PARSER_TOKEN) == 0) {
                     tokenStart = npos;
                 } else if (tokenStart == npos) {
-                    tokenStart = i;
+                    tokenStart = end;
                 }
-                emit(c, i, directive);
+            }
+            if (end != i) {
+                isEscaped = false;
+                emitCopy(i, end, directive);
+                i = end - 1;
                 break;
             }
             if (c == '\n') {
@@ -210,6 +254,10 @@ void CodeParser::StripComments() {
                 break;
             }
             if (isAtLineStart && c == '#') {
+                // "##" at a line start is one directive.
+                if (!isInPreprocessor) {
+                    directives.push_back({written, npos});
+                }
                 isInPreprocessor = true;
                 isEscaped = false;
                 emit(c, i, FLAG_DIRECTIVE);
@@ -241,12 +289,12 @@ void CodeParser::StripComments() {
                 }
                 // A raw string is one literal up to ')' + delimiter + '"', line breaks included;
                 // an unterminated one runs to the end of the text.
-                const std::string closing = ')' + raw.substr(i + 1, delimiter) + '"';
+                std::string closing = ")";
+                closing.append(raw.substr(i + 1, delimiter));
+                closing += '"';
                 const std::size_t close = raw.find(closing, i + 2 + delimiter);
                 const std::size_t last = close == npos ? length - 1 : close + closing.size() - 1;
-                for (std::size_t at = i; at <= last; ++at) {
-                    emit(raw[at], at, FLAG_LITERAL | directive);
-                }
+                emitCopy(i, last + 1, FLAG_LITERAL | directive);
                 i = last;
                 break;
             }
@@ -273,8 +321,10 @@ void CodeParser::StripComments() {
         }
     }
 
+    if (isInPreprocessor) {
+        directives.back().end = written;
+    }
     strippedOfComments.resize(written);
-    strippedToRaw.resize(written);
     charFlags.resize(written);
     numLines = capacity - length;
     if (!raw.empty() && raw.back() != '\n') {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A C++ text with its comments replaced by blanks (every line break kept), a map from the
@@ -29,16 +30,15 @@ public:
         std::size_t line = 1;
     };
 
-    explicit CodeParser(const std::string& code);
+    /// Reads `code` while it is constructed and keeps none of it: positions in the given text
+    /// are reported, the text itself is the caller's.
+    explicit CodeParser(std::string_view code);
 
-    const std::string& GetRawCode() const { return rawCode; }
     const std::string& GetStrippedOfComments() const { return strippedOfComments; }
 
     /// Raw position for a position inside the stripped text; a comment's blank maps to the
     /// comment's first '/'.
-    std::size_t StrippedOfComments_To_Raw(std::size_t strippedPosition) const {
-        return strippedToRaw[strippedPosition];
-    }
+    std::size_t StrippedOfComments_To_Raw(std::size_t strippedPosition) const;
 
     /// Moves to the next character of the stripped text and reports it; false (and `data`
     /// untouched) once the text is exhausted, and on every later call.
@@ -55,10 +55,28 @@ public:
         data.c = c;
         data.isInLiteral = (flags & FLAG_LITERAL) != 0;
         data.isInPreprocessor = (flags & FLAG_DIRECTIVE) != 0;
-        data.rawPosition = strippedToRaw[next];
+        while (run + 1 < positionRuns.size() && positionRuns[run + 1].stripped <= next) {
+            ++run;
+        }
+        data.rawPosition = positionRuns[run].raw + (next - positionRuns[run].stripped);
         data.position = next;
         data.line += (c == '\n');
         return true;
+    }
+
+    /// A stretch [begin, end) of the stripped text.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    /// Every preprocessor directive in ascending order: from its '#' to just before the first
+    /// character after it that the iterator does not report as on a directive line.
+    const std::vector<Span>& GetDirectives() const { return directives; }
+
+    /// Whether the iterator reports the stripped character at `strippedPosition` as in a literal.
+    bool IsInLiteral(std::size_t strippedPosition) const {
+        return (charFlags[strippedPosition] & FLAG_LITERAL) != 0;
     }
 
     /// Whether the stripped character at `strippedPosition` is a line break that ends a string or
@@ -80,7 +98,10 @@ public:
     /// `AdvanceTo` of the current position plus `n`, the start counting as position -1.
     bool AdvanceBy(std::size_t n, IteratorData& data) const;
     /// Puts the iterator back before the first character; the caller's data is not touched.
-    void ResetParsingIterator() const { position = npos; }
+    void ResetParsingIterator() const {
+        position = npos;
+        run = 0;
+    }
 
     /// First occurrence in the stripped text at or after `start`, or npos.
     std::size_t Find(const std::string& text, std::size_t start) const;
@@ -101,17 +122,28 @@ private:
     static constexpr std::uint8_t FLAG_ENDS_OPEN_LITERAL = 4;
     static constexpr std::uint8_t FLAG_BREAK_IN_DIRECTIVE_COMMENT = 8;
 
+    /// Stripped positions from `stripped` on map to raw positions from `raw` on, one to one, up
+    /// to the next run; a comment's blank is a run of its own.
+    struct PositionRun {
+        std::size_t stripped;
+        std::size_t raw;
+    };
+
     /// Computes the stripped text, its map and the per-character iterator reports in one pass,
     /// so that stripping and iterating cannot disagree about where literals are.
-    void StripComments();
+    void StripComments(std::string_view raw);
 
-    std::vector<std::size_t> strippedToRaw;
-    std::string rawCode;
+    /// The map from stripped to raw positions, in ascending order: only comments break the
+    /// one-to-one runs, so this stays small where a position per character would not.
+    std::vector<PositionRun> positionRuns;
     std::string strippedOfComments;
     /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
     /// FLAG_ENDS_OPEN_LITERAL and FLAG_BREAK_IN_DIRECTIVE_COMMENT.
     std::vector<std::uint8_t> charFlags;
+    std::vector<Span> directives;
     std::size_t numLines = 0;
     /// Iteration state: the current stripped position, npos before the first character.
     mutable std::size_t position = npos;
+    /// Iteration state: the position run that holds `position`.
+    mutable std::size_t run = 0;
 };

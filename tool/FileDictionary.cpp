@@ -11,12 +11,14 @@ std::vector<std::shared_ptr<File>> FileDictionary::files;
 std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
 std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
 std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
-std::unordered_map<std::string, std::shared_ptr<HeaderFile>> FileDictionary::lookup_headerFiles;
-std::unordered_map<std::string, std::shared_ptr<SourceFile>> FileDictionary::lookup_sourceFiles;
 
 std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verbose) {
-    const std::string keyText = path.ToString('/');
-    if (IsFileAlreadyLoaded(path)) {
+    return Load(path, path.ToString('/'), verbose);
+}
+
+std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& keyText,
+                                           const bool verbose) {
+    if (lookup_files.count(keyText) != 0) {
         throw std::runtime_error(AlreadyLoadedMessage(keyText));
     }
     if (verbose) {
@@ -31,12 +33,10 @@ std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verb
     if (type == HEADER) {
         const auto header = std::make_shared<HeaderFile>();
         headerFiles.push_back(header);
-        lookup_headerFiles.emplace(keyText, header);
         file = header;
     } else if (type == SOURCE) {
         const auto source = std::make_shared<SourceFile>();
         sourceFiles.push_back(source);
-        lookup_sourceFiles.emplace(keyText, source);
         file = source;
     } else {
         throw std::runtime_error(UnknownExtensionMessage(keyText, 2));
@@ -60,13 +60,15 @@ std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verb
 }
 
 std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, const bool verbose) {
-    if (IsFileAlreadyLoaded(path)) {
-        return GetFile(path);
+    const std::string keyText = path.ToString('/');
+    const auto found = lookup_files.find(keyText);
+    if (found != lookup_files.end()) {
+        return found->second;
     }
     try {
-        return LoadFile(path, verbose);
+        return Load(path, keyText, verbose);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(FailedToLoadMessage(path.ToString('/'), error.what()));
+        throw std::runtime_error(FailedToLoadMessage(keyText, error.what()));
     }
 }
 
@@ -79,14 +81,15 @@ std::shared_ptr<File> FileDictionary::GetFile(const Path& path) {
     return found == lookup_files.end() ? nullptr : found->second;
 }
 
+// A file is made as a HeaderFile or a SourceFile by its type, so its type tells the cast.
 std::shared_ptr<HeaderFile> FileDictionary::GetHeaderFile(const Path& path) {
-    const auto found = lookup_headerFiles.find(path.ToString('/'));
-    return found == lookup_headerFiles.end() ? nullptr : found->second;
+    const std::shared_ptr<File> file = GetFile(path);
+    return file && file->type == HEADER ? std::static_pointer_cast<HeaderFile>(file) : nullptr;
 }
 
 std::shared_ptr<SourceFile> FileDictionary::GetSourceFile(const Path& path) {
-    const auto found = lookup_sourceFiles.find(path.ToString('/'));
-    return found == lookup_sourceFiles.end() ? nullptr : found->second;
+    const std::shared_ptr<File> file = GetFile(path);
+    return file && file->type == SOURCE ? std::static_pointer_cast<SourceFile>(file) : nullptr;
 }
 
 std::vector<std::shared_ptr<File>>& FileDictionary::GetAllFiles() {
@@ -106,8 +109,6 @@ void FileDictionary::Free() {
     headerFiles.clear();
     sourceFiles.clear();
     lookup_files.clear();
-    lookup_headerFiles.clear();
-    lookup_sourceFiles.clear();
 }
 
 std::string FileDictionary::ToStoredText(std::string bytes) {

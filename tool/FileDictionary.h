@@ -35,6 +35,9 @@ public:
     static void Free();
 
 private:
+    /// `LoadFile` of a path whose key text is known already.
+    static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, bool verbose);
+
     /// The text of a project file as stored: a leading UTF-8 byte-order mark dropped, a carriage
     /// return that no line feed follows turned into a line feed, and a line end added to a last
     /// line that has none.
@@ -53,6 +56,4 @@ private:
     static std::vector<std::shared_ptr<HeaderFile>> headerFiles;
     static std::vector<std::shared_ptr<SourceFile>> sourceFiles;
     static std::unordered_map<std::string, std::shared_ptr<File>> lookup_files;
-    static std::unordered_map<std::string, std::shared_ptr<HeaderFile>> lookup_headerFiles;
-    static std::unordered_map<std::string, std::shared_ptr<SourceFile>> lookup_sourceFiles;
 };

@@ -1,5 +1,6 @@
 #include "Framework.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "CodeParser.h"
 #include "Commandline.h"
@@ -71,6 +74,12 @@ void Framework::Pipeline() {
     } catch (const std::runtime_error& error) {
         DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
     }
+    // Only the line count reads the texts as read; without it they are a second copy of the
+    // project held to the end.
+    const bool countsLoc = !toStdout && cmdArgs.HasParam("--loc");
+    if (!countsLoc) {
+        ReleaseFileTexts(&File::originalContent);
+    }
 
     if (cmdArgs.HasParam("--strip-comments")) {
         Progress("[Module: Main] Stripping comments...");
@@ -82,6 +91,8 @@ void Framework::Pipeline() {
 
     Progress("[Module: Main] Preparing merge...");
     MergeFiles();
+    // The merged texts hold the working texts now.
+    ReleaseFileTexts(&File::content);
     Progress("[Module: Main] Finished merge...");
 
     if (cmdArgs.HasParam("--define")) {
@@ -102,8 +113,14 @@ void Framework::Pipeline() {
 
     Deploy();
 
-    if (!toStdout && cmdArgs.HasParam("--loc")) {
+    if (countsLoc) {
         CountLoc();
+    }
+}
+
+void Framework::ReleaseFileTexts(std::string File::*text) {
+    for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+        std::string().swap((*file).*text);
     }
 }
 
@@ -205,11 +222,11 @@ void Framework::AddAdditionalMacros() {
 void Framework::Minify() {
     if (makeHeaderFile) {
         Progress("[Module: Main] Minifying header...");
-        headerFile.content = ::Minify::ParseString(headerFile.content, verbose);
+        headerFile.content = ::Minify::ParseString(std::move(headerFile.content), verbose);
     }
     if (makeSourceFile) {
         Progress("[Module: Main] Minifying source...");
-        sourceFile.content = ::Minify::ParseString(sourceFile.content, verbose);
+        sourceFile.content = ::Minify::ParseString(std::move(sourceFile.content), verbose);
     }
 }
 
@@ -266,24 +283,39 @@ void Framework::Deploy() {
 
 void Framework::RefuseToOverwriteInputs() const {
     struct Output {
-        bool produced;
-        const File& file;
-    };
-    const Output outputs[] = {{makeHeaderFile, headerFile}, {makeSourceFile, sourceFile}};
-    for (const Output& output : outputs) {
-        if (!output.produced) {
-            continue;
-        }
-        const std::string outputName = output.file.path.ToString('/');
+        std::string name;
         // Another name for the same file (a symlink, a hard link) would overwrite it too; an
         // output that does not exist yet can only match an input by name.
-        const std::optional<OutputWriter::Identity> outputIdentity =
-            OutputWriter::IdentityOf(outputName);
-        for (const auto& input : FileDictionary::GetAllFiles()) {
-            const std::string inputName = input->path.ToString('/');
-            if (inputName == outputName ||
-                (outputIdentity && OutputWriter::IdentityOf(inputName) == outputIdentity)) {
-                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(inputName));
+        std::optional<OutputWriter::Identity> identity;
+    };
+    std::vector<Output> outputs;
+    for (const auto& [produced, file] :
+         {std::pair<bool, const File&>{makeHeaderFile, headerFile},
+          std::pair<bool, const File&>{makeSourceFile, sourceFile}}) {
+        if (produced) {
+            const std::string name = file.path.ToString('/');
+            outputs.push_back({name, OutputWriter::IdentityOf(name)});
+        }
+    }
+    const bool anyOutputExists = std::any_of(outputs.begin(), outputs.end(),
+                                             [](const Output& output) { return output.identity; });
+    // Each input's name is built, and its identity asked of the system, once for all outputs.
+    struct Input {
+        std::string name;
+        std::optional<OutputWriter::Identity> identity;
+    };
+    std::vector<Input> inputs;
+    for (const auto& file : FileDictionary::GetAllFiles()) {
+        std::string name = file->path.ToString('/');
+        std::optional<OutputWriter::Identity> identity =
+            anyOutputExists ? OutputWriter::IdentityOf(name) : std::nullopt;
+        inputs.push_back({std::move(name), identity});
+    }
+    for (const Output& output : outputs) {
+        for (const Input& input : inputs) {
+            if (input.name == output.name ||
+                (output.identity && input.identity == output.identity)) {
+                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(input.name));
             }
         }
     }

@@ -26,6 +26,8 @@ private:
     void RegisterHeaderFileExtensions();
     void RegisterSourceFileExtensions();
     void IngestFiles();
+    /// Frees `text` of every loaded file, for a text that no later stage reads.
+    static void ReleaseFileTexts(std::string File::*text);
 
     void MergeFiles();
     void AddAdditionalMacros();

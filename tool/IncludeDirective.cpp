@@ -2,13 +2,14 @@
 
 #include "CodeParser.h"
 
+#include <algorithm>
 #include <utility>
 
 bool IncludeDirective::IsNameChar(const char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::size_t IncludeDirective::FindOpeningQuote(const std::string& directiveText) {
+std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveText) {
     const std::size_t length = directiveText.size();
     std::size_t i = 0;
     if (i >= length || directiveText[i] != '#') {
@@ -40,53 +41,44 @@ std::size_t IncludeDirective::FindOpeningQuote(const std::string& directiveText)
 std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code) {
     std::vector<IncludeDirective> found;
     const CodeParser parser(code);
+    const std::string& stripped = parser.GetStrippedOfComments();
     CodeParser::IteratorData data;
-    std::string text;
-    std::vector<DirectiveChar> chars;
-    std::size_t firstPosition = 0;
-    std::size_t lastPosition = 0;
-    while (parser.GetNextChar(data)) {
-        if (data.isInPreprocessor) {
-            if (text.empty()) {
-                firstPosition = data.position;
-            }
-            text += data.c;
-            chars.push_back({data.line, data.isInLiteral});
-            lastPosition = data.position;
-            continue;
+    // Only directive lines can hold an include, so the search looks at those alone, and moves
+    // the iterator only to learn the line of an include's '#'.
+    for (const CodeParser::Span& span : parser.GetDirectives()) {
+        const std::string_view text(stripped.data() + span.begin, span.end - span.begin);
+        const std::size_t quote = FindOpeningQuote(text);
+        if (quote != npos) {
+            parser.AdvanceTo(span.begin, data);
+            Examine(parser, span, quote, data.line, found);
         }
-        if (!text.empty()) {
-            Examine(parser, text, chars, firstPosition, lastPosition, found);
-            text.clear();
-            chars.clear();
-        }
-    }
-    // A directive on a last line without a line break counts too.
-    if (!text.empty()) {
-        Examine(parser, text, chars, firstPosition, lastPosition, found);
     }
     return found;
 }
 
-void IncludeDirective::Examine(const CodeParser& parser, const std::string& text,
-                               const std::vector<DirectiveChar>& chars,
-                               const std::size_t firstPosition, const std::size_t lastPosition,
+void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span& span,
+                               const std::size_t quote, const std::size_t firstLine,
                                std::vector<IncludeDirective>& found) {
-    const std::size_t quote = FindOpeningQuote(text);
-    if (quote == npos) {
-        return;
-    }
+    const std::string& stripped = parser.GetStrippedOfComments();
     IncludeDirective directive;
-    for (std::size_t i = quote + 1; i < text.size() && text[i] != '"' && chars[i].isInLiteral;
-         ++i) {
-        directive.quotedText += text[i];
+    for (std::size_t at = span.begin + quote + 1;
+         at < span.end && stripped[at] != '"' && parser.IsInLiteral(at); ++at) {
+        directive.quotedText += stripped[at];
     }
-    directive.pathLine = chars[quote].line;
-    directive.firstLine = chars.front().line;
-    directive.lastLine = chars.back().line;
+    // A line break belongs to the line it starts, as the iterator counts.
+    const auto lineOf = [&](const std::size_t position) {
+        const auto begin = stripped.begin();
+        return firstLine + static_cast<std::size_t>(
+                               std::count(begin + static_cast<std::ptrdiff_t>(span.begin),
+                                          begin + static_cast<std::ptrdiff_t>(position) + 1, '\n'));
+    };
+    directive.pathLine = lineOf(span.begin + quote);
+    directive.firstLine = firstLine;
+    directive.lastLine = lineOf(span.end - 1);
+    const std::size_t firstPosition = span.begin;
+    const std::size_t lastPosition = span.end - 1;
 
     // Culling must not cut a comment that crosses into or out of the directive's lines.
-    const std::string& stripped = parser.GetStrippedOfComments();
     const std::size_t lineBreak = lastPosition + 1;
     if (lineBreak < stripped.size() && IsInsideComment(parser, lineBreak)) {
         directive.trailingCommentStart = parser.StrippedOfComments_To_Raw(lineBreak + 1);

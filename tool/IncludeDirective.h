@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class CodeParser;
+#include "CodeParser.h"
 
 /// A quoted include of a text: a preprocessor directive whose name (the first word after '#' and
 /// any blanks or tabs) is exactly `include`, and whose next character after the name, past blanks,
@@ -30,26 +31,19 @@ struct IncludeDirective {
 
     /// Position of the opening quote when `directiveText` (a directive from its '#', comments
     /// blanked, continued lines included) is a quoted include; npos otherwise.
-    static std::size_t FindOpeningQuote(const std::string& directiveText);
+    static std::size_t FindOpeningQuote(std::string_view directiveText);
 
     /// Every quoted include of `code`, in text order; comments and literals are seen through the
-    /// comment-aware parser, so includes inside them do not count. One pass over the text.
+    /// comment-aware parser, so includes inside them do not count. One parse of the text.
     static std::vector<IncludeDirective> FindAll(const std::string& code);
 
 private:
-    /// What the parser reported for one character of a directive.
-    struct DirectiveChar {
-        std::size_t line;
-        bool isInLiteral;
-    };
-
     static bool IsNameChar(char c);
 
-    /// Appends the directive `text` to `found` when it is a quoted include; `firstPosition` and
-    /// `lastPosition` are the stripped positions of its first and last characters.
-    static void Examine(const CodeParser& parser, const std::string& text,
-                        const std::vector<DirectiveChar>& chars, std::size_t firstPosition,
-                        std::size_t lastPosition, std::vector<IncludeDirective>& found);
+    /// Appends the quoted include in the directive `span` to `found`: its opening quote is at
+    /// `quote` within the span, and its '#' on line `firstLine`.
+    static void Examine(const CodeParser& parser, const CodeParser::Span& span, std::size_t quote,
+                        std::size_t firstLine, std::vector<IncludeDirective>& found);
 
     /// Whether the stripped line break at `lineBreak` lies inside a block comment: the stripped
     /// character after it is that comment's blank, mapped back to before the line break.

@@ -10,6 +10,10 @@
 #include <vector>
 
 std::string Merger::MergeHeaderFile(const bool sourcemap) {
+    return Concatenate("#pragma once\n", HeaderOrder(), sourcemap, false);
+}
+
+std::vector<const File*> Merger::HeaderOrder() {
     const std::vector<std::shared_ptr<HeaderFile>>& headers = FileDictionary::GetAllHeaderFiles();
     const std::size_t count = headers.size();
 
@@ -38,7 +42,8 @@ std::string Merger::MergeHeaderFile(const bool sourcemap) {
         }
     }
 
-    std::string merged = "#pragma once\n";
+    std::vector<const File*> order;
+    order.reserve(count);
     std::vector<bool> emitted(count, false);
     std::size_t firstRemaining = 0;
     for (std::size_t done = 0; done < count; ++done) {
@@ -62,32 +67,52 @@ std::string Merger::MergeHeaderFile(const bool sourcemap) {
             }
         }
         emitted[next] = true;
-        if (sourcemap) {
-            merged += SourceMapComment(headers[next]->path);
-        }
-        merged += headers[next]->content;
-        // A compiler reads a file that ends in a line splice as if one more line break followed;
-        // without it the splice would pull the next header's first line into this file's last.
-        if (EndsInSplice(headers[next]->content)) {
-            merged += '\n';
-        }
+        order.push_back(headers[next].get());
         for (const std::size_t includer : includers[next]) {
             if (--pendingIncludes[includer] == 0 && !emitted[includer]) {
                 ready.push(includer);
             }
         }
     }
-    return merged;
+    return order;
 }
 
 std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath) {
-    std::string merged = "#include \"" + headerPath.GetLocalFilename() + "\"\n";
+    std::vector<const File*> sources;
     for (const std::shared_ptr<SourceFile>& source : FileDictionary::GetAllSourceFiles()) {
+        sources.push_back(source.get());
+    }
+    return Concatenate("#include \"" + headerPath.GetLocalFilename() + "\"\n", sources, sourcemap,
+                       true);
+}
+
+std::string Merger::Concatenate(const std::string& opening, const std::vector<const File*>& files,
+                                const bool sourcemap, const bool breakAfterEach) {
+    std::vector<std::string> comments;
+    std::size_t size = opening.size();
+    for (const File* file : files) {
         if (sourcemap) {
-            merged += SourceMapComment(source->path);
+            comments.push_back(SourceMapComment(file->path));
+            size += comments.back().size();
         }
-        merged += source->content;
-        merged += '\n';
+        size += file->content.size() + 1;
+    }
+    // Sized once: the merged text is most of the output, and growing it step by step would copy
+    // it again and again and hold two copies at once.
+    std::string merged;
+    merged.reserve(size);
+    merged += opening;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (sourcemap) {
+            merged += comments[i];
+        }
+        const std::string& content = files[i]->content;
+        merged += content;
+        // A compiler reads a file that ends in a line splice as if one more line break followed;
+        // without it the splice would pull the next file's first line into this file's last.
+        if (breakAfterEach || EndsInSplice(content)) {
+            merged += '\n';
+        }
     }
     return merged;
 }

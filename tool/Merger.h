@@ -1,8 +1,10 @@
 #pragma once
 
+#include "File.h"
 #include "Path.h"
 
 #include <string>
+#include <vector>
 
 /// Builds the merged header and source texts from the dictionary's working texts.
 class Merger {
@@ -17,6 +19,15 @@ public:
     static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
 
 private:
+    /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
+    static std::vector<const File*> HeaderOrder();
+
+    /// `opening`, then each file's text after its source-map comment (when `sourcemap` is on),
+    /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.
+    static std::string Concatenate(const std::string& opening,
+                                   const std::vector<const File*>& files, bool sourcemap,
+                                   bool breakAfterEach);
+
     /// Whether the text's last line break is escaped by a backslash.
     static bool EndsInSplice(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,7 @@ void Minify::ParseFile(const std::shared_ptr<File>& file, const bool verbose) {
     if (verbose) {
         std::cout << "[Module: Minifier] Minifying file: " << file->path.ToString('/') << std::endl;
     }
-    file->content = ParseString(file->content, verbose);
+    file->content = ParseString(std::move(file->content), verbose);
 }
 
 void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {

@@ -2,6 +2,7 @@
 
 #include "StringTools.h"
 
+#include <algorithm>
 #include <utility>
 
 Path::Path(const char* text) : Path(std::string(text)) {}
@@ -47,30 +48,47 @@ Path Path::operator+(const Path& other) const {
     return sum;
 }
 
-std::vector<std::string> Path::CollapseSegments() const {
-    std::vector<std::string> collapsed;
+std::vector<const std::string*> Path::KeptSegments() const {
+    std::vector<const std::string*> kept;
+    kept.reserve(segments.size());
     for (const std::string& segment : segments) {
         if (segment == ".") {
             continue;
         }
-        if (segment == ".." && !collapsed.empty() && collapsed.back() != "..") {
-            collapsed.pop_back();
+        if (segment == ".." && !kept.empty() && *kept.back() != "..") {
+            kept.pop_back();
             continue;
         }
-        collapsed.push_back(segment);
+        kept.push_back(&segment);
+    }
+    return kept;
+}
+
+std::vector<std::string> Path::CollapseSegments() const {
+    std::vector<std::string> collapsed;
+    for (const std::string* segment : KeptSegments()) {
+        collapsed.push_back(*segment);
     }
     return collapsed;
 }
 
 void Path::CollapseSelf() {
-    segments = CollapseSegments();
+    const bool collapsesAlready =
+        std::none_of(segments.begin(), segments.end(),
+                     [](const std::string& segment) { return segment == "." || segment == ".."; });
+    if (!collapsesAlready) {
+        segments = CollapseSegments();
+    }
 }
 
 bool Path::operator==(const Path& other) const {
     if (segments.empty() && other.segments.empty()) {
         return true;
     }
-    return CollapseSegments() == other.CollapseSegments();
+    const std::vector<const std::string*> mine = KeptSegments();
+    const std::vector<const std::string*> theirs = other.KeptSegments();
+    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(),
+                      [](const std::string* a, const std::string* b) { return *a == *b; });
 }
 
 bool Path::operator!=(const Path& other) const {
@@ -101,14 +119,17 @@ Path Path::Parent() const {
 }
 
 std::string Path::ToString(const char separator) const {
-    const std::vector<std::string> collapsed = CollapseSegments();
-    if (collapsed.empty()) {
-        return ".";
+    const std::vector<const std::string*> kept = KeptSegments();
+    std::size_t size = 1;
+    for (const std::string* segment : kept) {
+        size += 1 + segment->size();
     }
-    std::string text = ".";
-    for (const std::string& segment : collapsed) {
+    std::string text;
+    text.reserve(size);
+    text += '.';
+    for (const std::string* segment : kept) {
         text += separator;
-        text += segment;
+        text += *segment;
     }
     return text;
 }

@@ -51,6 +51,9 @@ public:
     operator std::string() const;
 
 private:
+    /// The stored segments that the collapsed form keeps, in order.
+    std::vector<const std::string*> KeptSegments() const;
+
     std::vector<std::string> segments;
 };
 

@@ -37,6 +37,30 @@ Walk WalkAll(const CodeParser& parser) {
     return walk;
 }
 
+/// Where each run of directive characters ('P' or 'B') begins and ends in a walk's flags.
+std::vector<std::pair<std::size_t, std::size_t>> DirectiveRuns(const std::string& flags) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const bool inDirective = flags[i] == 'P' || flags[i] == 'B';
+        const bool previousInDirective = i > 0 && (flags[i - 1] == 'P' || flags[i - 1] == 'B');
+        if (inDirective && !previousInDirective) {
+            runs.emplace_back(i, i);
+        }
+        if (inDirective) {
+            runs.back().second = i + 1;
+        }
+    }
+    return runs;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> DirectivesOf(const CodeParser& parser) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const CodeParser::Span& span : parser.GetDirectives()) {
+        spans.emplace_back(span.begin, span.end);
+    }
+    return spans;
+}
+
 } // namespace
 
 TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
@@ -106,7 +130,6 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         const CodeParser parser(cases[row].raw);
         EXPECT_EQ(parser.GetStrippedOfComments(), cases[row].stripped)
             << "row " << row << ": " << cases[row].raw;
-        EXPECT_EQ(parser.GetRawCode(), cases[row].raw) << "row " << row;
     }
 }
 
@@ -167,6 +190,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         EXPECT_EQ(walk.text, parser.GetStrippedOfComments()) << "row " << row;
         EXPECT_EQ(walk.flags, cases[row].flags) << "row " << row << ": " << cases[row].raw;
         EXPECT_EQ(walk.lines, cases[row].lines) << "row " << row << ": " << cases[row].raw;
+        EXPECT_EQ(DirectivesOf(parser), DirectiveRuns(walk.flags))
+            << "row " << row << ": " << cases[row].raw;
     }
 }
 
@@ -333,5 +358,10 @@ TEST(CodeParser, StrippedTextReadsTheSameAsTheTextItCameFrom) {
         const Walk second = WalkAll(again);
         ASSERT_EQ(first.flags, second.flags) << raw;
         ASSERT_EQ(first.lines, second.lines) << raw;
+        ASSERT_EQ(DirectivesOf(parser), DirectiveRuns(first.flags)) << raw;
+        for (std::size_t i = 0; i < first.flags.size(); ++i) {
+            ASSERT_EQ(parser.IsInLiteral(i), first.flags[i] == 'L' || first.flags[i] == 'B')
+                << raw << " at " << i;
+        }
     }
 }
