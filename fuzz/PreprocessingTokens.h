@@ -71,7 +71,9 @@ public:
                     const char before = joined[i - 1];
                     const bool sign = (d == '+' || d == '-') && (before == 'e' || before == 'E' ||
                                                                  before == 'p' || before == 'P');
-                    const bool separator = d == '\'' && before != '+' && before != '-';
+                    // A digit separator stands before a digit or name character.
+                    const bool separator = d == '\'' && before != '+' && before != '-' &&
+                                           i + 1 < n && IsIdentifierChar(joined[i + 1]);
                     if (!(IsIdentifierChar(d) || d == '.' || sign || separator)) {
                         break;
                     }

@@ -299,12 +299,17 @@ void CodeParser::StripComments(const std::string_view raw) {
                 break;
             }
             if (c == '\'') {
-                // A quote right after a number is a digit separator and part of the number.
+                // A quote right after a number and before a digit or name character is a digit
+                // separator and part of the number; before anything else it opens a literal.
                 const bool afterNumber =
                     tokenStart != npos &&
                     (CodeParserIsDigit(raw[tokenStart]) ||
                      (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
-                if (afterNumber) {
+                const bool beforeNameChar =
+                    i + 1 < length && raw[i + 1] != '.' &&
+                    (codeParserCharClasses[static_cast<unsigned char>(raw[i + 1])] &
+                     CODE_PARSER_TOKEN) != 0;
+                if (afterNumber && beforeNameChar) {
                     emit(c, i, directive);
                     break;
                 }

@@ -165,6 +165,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"#define A \"x\"\nint b;", "PPPPPPPPPPBBB.......", "11111111111112222222"},
         {"c = '\"'; s = \"a\";", "....LLL......LLL.", "11111111111111111"},
         {"n = 1'000;", "..........", "1111111111"},
+        // A quote after a number opens a literal unless a digit or name character follows.
+        {"1'+' 1''", ".LLL..LL", "11111111"},
         {"u8'a'", "..LLL", "11111"},
         {"'\\''", "LLLL", "1111"},
         {"'a\nb", "LL..", "1122"},
