@@ -98,14 +98,15 @@ public:
 
     /// Whether `text` holds a construct that the tool, reading line by line, reads otherwise than
     /// a compiler, which joins spliced lines first: a splice inside a comment's opener or closer
-    /// ("/\\" + line break + "*"), a backslash before a CR LF line end (which the tool does not
-    /// take for a splice), or a raw-string prefix and quote without a valid opening or right after
-    /// a '.' and white space (both ill-formed C++). Texts are looked at as a whole, literals and
-    /// comments included, so this errs on the side of yes.
+    /// ("/\\" + line end + "*", any of the three line ends), a backslash before a CR LF line end
+    /// (which the tool does not take for a splice), or a raw-string prefix and quote without a
+    /// valid opening or right after a '.' and white space (both ill-formed C++). Texts are looked
+    /// at as a whole, literals and comments included, so this errs on the side of yes.
     static bool IsReadOtherwiseThanByACompiler(const std::string& text) {
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-            const bool splice =
-                text[i] == '\\' && (text[i + 1] == '\n' || text.compare(i + 1, 2, "\r\n") == 0);
+            // Every line end the tool stores as one: a line feed, a CR LF, or a lone carriage
+            // return.
+            const bool splice = text[i] == '\\' && (text[i + 1] == '\n' || text[i + 1] == '\r');
             if (splice && (text[i - 1] == '/' || text[i - 1] == '*')) {
                 return true;
             }
