@@ -9,9 +9,9 @@
 #include <vector>
 
 /// The comment-stripped `code` with only its carriage returns changed, as the first stage must
-/// change them: dropped in a literal or before a line feed, otherwise turned into a line feed; and
-/// without the line breaks inside a block comment on a directive line, which the compiler reads
-/// as one blank that the directive goes on after.
+/// change them: dropped before a line feed or in a literal (unless right after a backslash),
+/// otherwise turned into a line feed; and without the line breaks inside a block comment on a
+/// directive line, which the compiler reads as one blank that the directive goes on after.
 inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
     const CodeParser parser(code);
     const std::string& stripped = parser.GetStrippedOfComments();
@@ -26,7 +26,9 @@ inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
             continue;
         }
         const std::size_t next = data.position + 1;
-        if (!data.isInLiteral && (next == stripped.size() || stripped[next] != '\n')) {
+        const bool endsLine = next == stripped.size() || stripped[next] != '\n';
+        const bool endsSplice = data.position > 0 && stripped[data.position - 1] == '\\';
+        if (endsLine && (!data.isInLiteral || endsSplice)) {
             expected.push_back('\n');
         }
     }

@@ -89,10 +89,13 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
             out.push_back(data.c);
             continue;
         }
-        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
-        // read it (and as project files are stored); dropped, it would join the tokens around it.
+        // A carriage return that no line feed follows ends a line, as compilers read it (and as
+        // project files are stored): outside literals, dropped, it would join the tokens around
+        // it; in a literal after a backslash, it would turn the splice into an escape.
         const std::size_t next = data.position + 1;
-        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
+        const bool endsLine = next >= input.size() || input[next] != '\n';
+        const bool endsSplice = data.position > 0 && input[data.position - 1] == '\\';
+        if (endsLine && (!data.isInLiteral || endsSplice)) {
             out.push_back('\n');
         }
     }
