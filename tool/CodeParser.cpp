@@ -35,14 +35,22 @@ bool CodeParserIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Whether text[start, end), with its line splices joined as the compiler joins them, is the
+/// prefix of a raw string.
 bool CodeParserIsRawStringPrefix(const std::string_view text, const std::size_t start,
-                                 const std::size_t length) {
-    if (length == 0 || length > 3 || text[start + length - 1] != 'R') {
-        return false;
+                                 const std::size_t end) {
+    std::string prefix;
+    for (std::size_t at = start; at < end; ++at) {
+        if (text[at] == '\\' && at + 1 < end && text[at + 1] == '\n') {
+            ++at;
+            continue;
+        }
+        if (prefix.size() == 3) {
+            return false;
+        }
+        prefix.push_back(text[at]);
     }
-    return length == 1 || text.compare(start, length, "u8R") == 0 ||
-           text.compare(start, length, "uR") == 0 || text.compare(start, length, "UR") == 0 ||
-           text.compare(start, length, "LR") == 0;
+    return prefix == "R" || prefix == "u8R" || prefix == "uR" || prefix == "UR" || prefix == "LR";
 }
 
 /// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
@@ -237,8 +245,8 @@ void CodeParser::StripComments(const std::string_view raw) {
                     endLine(i);
                     break;
                 }
+                // The splice joins its lines, so a name or number goes on after it.
                 isEscaped = false;
-                tokenStart = npos;
                 emit(c, i, directive);
                 break;
             }
@@ -270,15 +278,16 @@ void CodeParser::StripComments(const std::string_view raw) {
             }
             if (c == '\\' && !isEscaped) {
                 isEscaped = true;
-                tokenStart = npos;
+                if (!isSplice) {
+                    tokenStart = npos;
+                }
                 emit(c, i, directive);
                 break;
             }
             isEscaped = false;
             if (c == '"') {
                 const std::size_t delimiter =
-                    tokenStart == npos ||
-                            !CodeParserIsRawStringPrefix(raw, tokenStart, i - tokenStart)
+                    tokenStart == npos || !CodeParserIsRawStringPrefix(raw, tokenStart, i)
                         ? npos
                         : CodeParserRawDelimiterLength(raw, i);
                 tokenStart = npos;

@@ -183,6 +183,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {" \\\n#x", "...PP", "11222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
+        // A splice between a raw string's prefix and its quote joins them.
+        {"R\\\n\"(a\nb)\"", "...LLLLLLL", "1122223333"},
         // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.
         {"s = R\"(\n#x)\";\n#y", ".....LLLLLLL..PP", "1111111222222333"},
     };
