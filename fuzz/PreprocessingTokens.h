@@ -99,8 +99,9 @@ public:
     /// Whether `text` holds a construct that the tool, reading line by line, reads otherwise than
     /// a compiler, which joins spliced lines first: a splice inside a comment's opener or closer
     /// ("/\\" + line end + "*", any of the three line ends), a backslash before a CR LF line end
-    /// (which the tool does not take for a splice), or a raw-string prefix and quote without a
-    /// valid opening or right after a '.' and white space (both ill-formed C++). Texts are looked
+    /// (which the tool does not take for a splice), or a raw-string prefix and quote (also across
+    /// splices) without a valid opening or right after a '.' and white space (both ill-formed
+    /// C++). Texts are looked
     /// at as a whole, literals and comments included, so this errs on the side of yes.
     static bool IsReadOtherwiseThanByACompiler(const std::string& text) {
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
@@ -120,11 +121,22 @@ public:
                 ++i;
                 continue;
             }
+            // The compiler reads a name across line splices, but reverts them between a raw
+            // string's quotes: a splice in the delimiter leaves it without a valid opening.
             const std::size_t start = i;
-            while (i < text.size() && IsIdentifierChar(text[i])) {
-                ++i;
+            std::string word;
+            while (i < text.size()) {
+                if (text[i] == '\\' && i + 1 < text.size() &&
+                    (text[i + 1] == '\n' || text[i + 1] == '\r')) {
+                    i += text.compare(i + 1, 2, "\r\n") == 0 ? 3 : 2;
+                    continue;
+                }
+                if (!IsIdentifierChar(text[i])) {
+                    break;
+                }
+                word.push_back(text[i++]);
             }
-            if (i < text.size() && text[i] == '"' && IsRawPrefix(text.substr(start, i - start))) {
+            if (i < text.size() && text[i] == '"' && IsRawPrefix(word)) {
                 std::size_t before = start;
                 while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' ||
                                       text[before - 1] == '\r' || text[before - 1] == '\n')) {
@@ -179,7 +191,7 @@ private:
             if (c == '(') {
                 return at;
             }
-            if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n') {
+            if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n' || c == '\r') {
                 return npos;
             }
         }
