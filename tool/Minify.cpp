@@ -75,6 +75,22 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 }
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
+    // A backslash and a lone carriage return splice the lines wherever they stand, literals
+    // included; the parser takes only a line feed for the end of a splice.
+    std::size_t at = code.find("\\\r");
+    if (at == std::string::npos) {
+        return StripCarriageReturnOfSplicedText(code);
+    }
+    std::string spliced = code;
+    for (; at != std::string::npos; at = spliced.find("\\\r", at + 1)) {
+        if (at + 2 >= spliced.size() || spliced[at + 2] != '\n') {
+            spliced[at + 1] = '\n';
+        }
+    }
+    return StripCarriageReturnOfSplicedText(spliced);
+}
+
+std::string Minify::StripCarriageReturnOfSplicedText(const std::string_view code) {
     const CodeParser parser(code);
     const std::string& input = parser.GetStrippedOfComments();
     std::string out;
@@ -89,13 +105,10 @@ std::string Minify::StripCarriageReturn(const std::string& code) {
             out.push_back(data.c);
             continue;
         }
-        // A carriage return that no line feed follows ends a line, as compilers read it (and as
-        // project files are stored): outside literals, dropped, it would join the tokens around
-        // it; in a literal after a backslash, it would turn the splice into an escape.
+        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
+        // read it (and as project files are stored); dropped, it would join the tokens around it.
         const std::size_t next = data.position + 1;
-        const bool endsLine = next >= input.size() || input[next] != '\n';
-        const bool endsSplice = data.position > 0 && input[data.position - 1] == '\\';
-        if (endsLine && (!data.isInLiteral || endsSplice)) {
+        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
             out.push_back('\n');
         }
     }
