@@ -197,16 +197,20 @@ void CodeParser::StripComments(const std::string_view raw) {
                 // A backslash right before the line break splices the lines, as the compiler
                 // joins them before it reads literals, even when an escape pairs it with the
                 // backslash before it.
-                if (!isEscaped && raw[i - 1] != '\\') {
+                if (raw[i - 1] != '\\') {
                     endLine(i);
                     charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;
                 }
-                isEscaped = false;
                 emit(c, i, directive);
                 break;
             }
             emit(c, i, FLAG_LITERAL | directive);
+            if (c == '\\' && i + 1 < length && raw[i + 1] == '\n') {
+                // Spliced away, this backslash is no character of the literal: an escape before
+                // it goes on to the character after the line break.
+                break;
+            }
             if (isEscaped) {
                 isEscaped = false;
             } else if (c == '\\') {

@@ -180,6 +180,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         // A backslash before a line break splices the lines even after another backslash.
         {"a \\\\\n#x", ".......", "1111222"},
         {"\"a\\\\\nb\"", "LLLL.LL", "1111222"},
+        // The spliced backslash is no character: the escape before it takes the quote after.
+        {"'\\\\\n' x", "LLL.LLL", "1112222"},
         {" \\\n#x", "...PP", "11222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
