@@ -134,6 +134,12 @@ void CodeParser::StripComments(const std::string_view raw) {
     // ended: the directive goes on through its line breaks.
     bool commentContinuesDirective = false;
     bool directiveResumed = false;
+    // Whether the run of name and number characters that `tokenStart` begins is a number.
+    const auto isNumberRun = [&]() {
+        return tokenStart != npos &&
+               (CodeParserIsDigit(raw[tokenStart]) ||
+                (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
+    };
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
@@ -230,9 +236,10 @@ void CodeParser::StripComments(const std::string_view raw) {
                     break;
                 }
                 isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
+                // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
                 if ((charClass & CODE_PARSER_TOKEN) == 0) {
                     tokenStart = npos;
-                } else if (tokenStart == npos) {
+                } else if (tokenStart == npos || (raw[end] == '.' && !isNumberRun())) {
                     tokenStart = end;
                 }
             }
@@ -314,15 +321,11 @@ void CodeParser::StripComments(const std::string_view raw) {
             if (c == '\'') {
                 // A quote right after a number and before a digit or name character is a digit
                 // separator and part of the number; before anything else it opens a literal.
-                const bool afterNumber =
-                    tokenStart != npos &&
-                    (CodeParserIsDigit(raw[tokenStart]) ||
-                     (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
                 const bool beforeNameChar =
                     i + 1 < length && raw[i + 1] != '.' &&
                     (codeParserCharClasses[static_cast<unsigned char>(raw[i + 1])] &
                      CODE_PARSER_TOKEN) != 0;
-                if (afterNumber && beforeNameChar) {
+                if (isNumberRun() && beforeNameChar) {
                     emit(c, i, directive);
                     break;
                 }

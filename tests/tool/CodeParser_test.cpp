@@ -167,6 +167,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"n = 1'000;", "..........", "1111111111"},
         // A quote after a number opens a literal unless a digit or name character follows.
         {"1'+' 1''", ".LLL..LL", "11111111"},
+        // A '.' after a name begins a number of its own.
+        {"a.5'0", ".....", "11111"},
         {"u8'a'", "..LLL", "11111"},
         {"'\\''", "LLLL", "1111"},
         {"'a\nb", "LL..", "1122"},
