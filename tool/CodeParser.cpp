@@ -238,7 +238,16 @@ void CodeParser::StripComments(const std::string_view raw) {
                 isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
                 // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
                 if ((charClass & CODE_PARSER_TOKEN) == 0) {
-                    tokenStart = npos;
+                    // A sign after a number's exponent letter goes on with the number: `1e+5`.
+                    const char sign = raw[end];
+                    const char before = end > 0 ? raw[end - 1] : '\0';
+                    const bool isExponentSign =
+                        (sign == '+' || sign == '-') &&
+                        (before == 'e' || before == 'E' || before == 'p' || before == 'P') &&
+                        isNumberRun();
+                    if (!isExponentSign) {
+                        tokenStart = npos;
+                    }
                 } else if (tokenStart == npos || (raw[end] == '.' && !isNumberRun())) {
                     tokenStart = end;
                 }

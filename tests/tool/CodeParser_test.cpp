@@ -169,6 +169,8 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"1'+' 1''", ".LLL..LL", "11111111"},
         // A '.' after a name begins a number of its own.
         {"a.5'0", ".....", "11111"},
+        // A sign after an exponent letter goes on with the number.
+        {"1e+x'y", "......", "111111"},
         {"u8'a'", "..LLL", "11111"},
         {"'\\''", "LLLL", "1111"},
         {"'a\nb", "LL..", "1122"},
