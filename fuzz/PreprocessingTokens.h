@@ -71,9 +71,10 @@ public:
                     const char before = joined[i - 1];
                     const bool sign = (d == '+' || d == '-') && (before == 'e' || before == 'E' ||
                                                                  before == 'p' || before == 'P');
-                    // A digit separator stands before a digit or name character.
-                    const bool separator = d == '\'' && before != '+' && before != '-' &&
-                                           i + 1 < n && IsIdentifierChar(joined[i + 1]);
+                    // A digit separator stands before a digit or name character, also after an
+                    // exponent's sign (`1e+'5` is one number).
+                    const bool separator =
+                        d == '\'' && i + 1 < n && IsIdentifierChar(joined[i + 1]);
                     if (!(IsIdentifierChar(d) || d == '.' || sign || separator)) {
                         break;
                     }
