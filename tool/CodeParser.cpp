@@ -306,8 +306,11 @@ void CodeParser::StripComments(const std::string_view raw) {
             }
             isEscaped = false;
             if (c == '"') {
+                // A run that a '.' begins holds the prefix after the dot: `x.R"(a)"`.
+                const std::size_t prefixStart =
+                    tokenStart != npos && raw[tokenStart] == '.' ? tokenStart + 1 : tokenStart;
                 const std::size_t delimiter =
-                    tokenStart == npos || !CodeParserIsRawStringPrefix(raw, tokenStart, i)
+                    tokenStart == npos || !CodeParserIsRawStringPrefix(raw, prefixStart, i)
                         ? npos
                         : CodeParserRawDelimiterLength(raw, i);
                 tokenStart = npos;

@@ -97,6 +97,9 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         // A name that merely ends in R opens no raw string, also one with '$' or UTF-8 bytes.
         {"s = \xC3\xA9R\"(a // b)\"; // c", "s = \xC3\xA9R\"(a // b)\";  "},
         {"s = $R\"(a // b)\"; // c", "s = $R\"(a // b)\";  "},
+        // After a '.' a prefix opens one, as after any other punctuator; in a number it does not.
+        {"x.R\"(\")\"; // c", "x.R\"(\")\";  "},
+        {"1.R\"(\")\"; // c", "1.R\"(\")\"; // c"},
         // After a prefix or a name the quote opens a character literal.
         {"c = u8'a'; // c", "c = u8'a';  "},
         {"c = L'\"'; // c", "c = L'\"';  "},
