@@ -52,10 +52,7 @@ public:
                     ++i;
                 }
                 const std::string word = joined.substr(start, i - start);
-                // As in the tool, a prefix counts only at the start of a run of name characters
-                // and dots: `x.R"(a)"` holds no raw string.
-                const bool startsRun = start == 0 || joined[start - 1] != '.';
-                if (startsRun && i < n && joined[i] == '"' && IsRawPrefix(word) &&
+                if (i < n && joined[i] == '"' && IsRawPrefix(word) &&
                     RawDelimiterEnd(joined, i) != npos) {
                     i = RawStringEnd(joined, i);
                     tokens.push_back(joined.substr(start, i - start));
@@ -101,9 +98,8 @@ public:
     /// a compiler, which joins spliced lines first: a splice inside a comment's opener or closer
     /// ("/\\" + line end + "*", any of the three line ends), a backslash before a CR LF line end
     /// (which the tool does not take for a splice), or a raw-string prefix and quote (also across
-    /// splices) without a valid opening or right after a '.' and white space (both ill-formed
-    /// C++). Texts are looked
-    /// at as a whole, literals and comments included, so this errs on the side of yes.
+    /// splices) without a valid opening (ill-formed C++). Texts are looked at as a whole, literals
+    /// and comments included, so this errs on the side of yes.
     static bool IsReadOtherwiseThanByACompiler(const std::string& text) {
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
             // Every line end the tool stores as one: a line feed, a CR LF, or a lone carriage
@@ -124,7 +120,6 @@ public:
             }
             // The compiler reads a name across line splices, but reverts them between a raw
             // string's quotes: a splice in the delimiter leaves it without a valid opening.
-            const std::size_t start = i;
             std::string word;
             while (i < text.size()) {
                 if (text[i] == '\\' && i + 1 < text.size() &&
@@ -138,12 +133,7 @@ public:
                 word.push_back(text[i++]);
             }
             if (i < text.size() && text[i] == '"' && IsRawPrefix(word)) {
-                std::size_t before = start;
-                while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' ||
-                                      text[before - 1] == '\r' || text[before - 1] == '\n')) {
-                    --before;
-                }
-                if (RawDelimiterEnd(text, i) == npos || (before > 0 && text[before - 1] == '.')) {
+                if (RawDelimiterEnd(text, i) == npos) {
                     return true;
                 }
             }
