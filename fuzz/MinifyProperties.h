@@ -9,11 +9,20 @@
 #include <vector>
 
 /// The comment-stripped `code` with only its carriage returns changed, as the first stage must
-/// change them: dropped in a literal or before a line feed, otherwise turned into a line feed; and
-/// without the line breaks inside a block comment on a directive line, which the compiler reads
-/// as one blank that the directive goes on after.
+/// change them: a lone one after a backslash turned into a line feed (the pair is a splice), any
+/// other dropped before a line feed or in a literal and otherwise turned into a line feed; and
+/// without the line breaks inside a block comment on a directive line, which the compiler reads as
+/// one blank that the directive goes on after.
 inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
-    const CodeParser parser(code);
+    // A backslash and a lone carriage return are a splice wherever they stand.
+    std::string spliced = code;
+    for (std::size_t at = 0; at + 1 < spliced.size(); ++at) {
+        const bool lone = at + 2 == spliced.size() || spliced[at + 2] != '\n';
+        if (spliced[at] == '\\' && spliced[at + 1] == '\r' && lone) {
+            spliced[at + 1] = '\n';
+        }
+    }
+    const CodeParser parser(spliced);
     const std::string& stripped = parser.GetStrippedOfComments();
     std::string expected;
     CodeParser::IteratorData data;

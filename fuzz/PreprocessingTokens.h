@@ -52,10 +52,7 @@ public:
                     ++i;
                 }
                 const std::string word = joined.substr(start, i - start);
-                // As in the tool, a prefix counts only at the start of a run of name characters
-                // and dots: `x.R"(a)"` holds no raw string.
-                const bool startsRun = start == 0 || joined[start - 1] != '.';
-                if (startsRun && i < n && joined[i] == '"' && IsRawPrefix(word) &&
+                if (i < n && joined[i] == '"' && IsRawPrefix(word) &&
                     RawDelimiterEnd(joined, i) != npos) {
                     i = RawStringEnd(joined, i);
                     tokens.push_back(joined.substr(start, i - start));
@@ -71,7 +68,10 @@ public:
                     const char before = joined[i - 1];
                     const bool sign = (d == '+' || d == '-') && (before == 'e' || before == 'E' ||
                                                                  before == 'p' || before == 'P');
-                    const bool separator = d == '\'' && before != '+' && before != '-';
+                    // A digit separator stands before a digit or name character, also after an
+                    // exponent's sign (`1e+'5` is one number).
+                    const bool separator =
+                        d == '\'' && i + 1 < n && IsIdentifierChar(joined[i + 1]);
                     if (!(IsIdentifierChar(d) || d == '.' || sign || separator)) {
                         break;
                     }
@@ -96,14 +96,15 @@ public:
 
     /// Whether `text` holds a construct that the tool, reading line by line, reads otherwise than
     /// a compiler, which joins spliced lines first: a splice inside a comment's opener or closer
-    /// ("/\\" + line break + "*"), a backslash before a CR LF line end (which the tool does not
-    /// take for a splice), or a raw-string prefix and quote without a valid opening or right after
-    /// a '.' and white space (both ill-formed C++). Texts are looked at as a whole, literals and
-    /// comments included, so this errs on the side of yes.
+    /// ("/\\" + line end + "*", any of the three line ends), a backslash before a CR LF line end
+    /// (which the tool does not take for a splice), or a raw-string prefix and quote (also across
+    /// splices) without a valid opening (ill-formed C++). Texts are looked at as a whole, literals
+    /// and comments included, so this errs on the side of yes.
     static bool IsReadOtherwiseThanByACompiler(const std::string& text) {
         for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-            const bool splice =
-                text[i] == '\\' && (text[i + 1] == '\n' || text.compare(i + 1, 2, "\r\n") == 0);
+            // Every line end the tool stores as one: a line feed, a CR LF, or a lone carriage
+            // return.
+            const bool splice = text[i] == '\\' && (text[i + 1] == '\n' || text[i + 1] == '\r');
             if (splice && (text[i - 1] == '/' || text[i - 1] == '*')) {
                 return true;
             }
@@ -117,17 +118,22 @@ public:
                 ++i;
                 continue;
             }
-            const std::size_t start = i;
-            while (i < text.size() && IsIdentifierChar(text[i])) {
-                ++i;
-            }
-            if (i < text.size() && text[i] == '"' && IsRawPrefix(text.substr(start, i - start))) {
-                std::size_t before = start;
-                while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t' ||
-                                      text[before - 1] == '\r' || text[before - 1] == '\n')) {
-                    --before;
+            // The compiler reads a name across line splices, but reverts them between a raw
+            // string's quotes: a splice in the delimiter leaves it without a valid opening.
+            std::string word;
+            while (i < text.size()) {
+                if (text[i] == '\\' && i + 1 < text.size() &&
+                    (text[i + 1] == '\n' || text[i + 1] == '\r')) {
+                    i += text.compare(i + 1, 2, "\r\n") == 0 ? 3 : 2;
+                    continue;
                 }
-                if (RawDelimiterEnd(text, i) == npos || (before > 0 && text[before - 1] == '.')) {
+                if (!IsIdentifierChar(text[i])) {
+                    break;
+                }
+                word.push_back(text[i++]);
+            }
+            if (i < text.size() && text[i] == '"' && IsRawPrefix(word)) {
+                if (RawDelimiterEnd(text, i) == npos) {
                     return true;
                 }
             }
@@ -176,7 +182,7 @@ private:
             if (c == '(') {
                 return at;
             }
-            if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n') {
+            if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n' || c == '\r') {
                 return npos;
             }
         }

@@ -5,6 +5,7 @@
 #   FUZZ_SECONDS   seconds per target (default 30)
 #   FUZZ_TARGETS   targets to run (default: all)
 #   FUZZ_BUILD_DIR build tree (default: build-fuzz)
+#   FUZZ_SEED      libFuzzer seed (default 1, so that every run tries the same inputs)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -12,6 +13,7 @@ seconds=${FUZZ_SECONDS:-30}
 targets=${FUZZ_TARGETS:-"CodeParser Minify Path TavloParse Pipeline"}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${FUZZ_BUILD_JOBS:-8}
+seed=${FUZZ_SEED:-1}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DUNIFOLD_FUZZ=ON -DUNIFOLD_BUILD_TESTS=OFF -DUNIFOLD_BUILD_EXAMPLES=OFF
@@ -30,7 +32,7 @@ for target in $targets; do
     # The working corpus grows in the build tree; the committed seeds stay as they are.
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
+        -rss_limit_mb=4096 -print_final_stats=1 -seed="$seed" -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
         echo "!! $target found a failing input in $findings"
         status=1
     fi

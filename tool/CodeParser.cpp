@@ -35,14 +35,22 @@ bool CodeParserIsDigit(const char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Whether text[start, end), with its line splices joined as the compiler joins them, is the
+/// prefix of a raw string.
 bool CodeParserIsRawStringPrefix(const std::string_view text, const std::size_t start,
-                                 const std::size_t length) {
-    if (length == 0 || length > 3 || text[start + length - 1] != 'R') {
-        return false;
+                                 const std::size_t end) {
+    std::string prefix;
+    for (std::size_t at = start; at < end; ++at) {
+        if (text[at] == '\\' && at + 1 < end && text[at + 1] == '\n') {
+            ++at;
+            continue;
+        }
+        if (prefix.size() == 3) {
+            return false;
+        }
+        prefix.push_back(text[at]);
     }
-    return length == 1 || text.compare(start, length, "u8R") == 0 ||
-           text.compare(start, length, "uR") == 0 || text.compare(start, length, "UR") == 0 ||
-           text.compare(start, length, "LR") == 0;
+    return prefix == "R" || prefix == "u8R" || prefix == "uR" || prefix == "UR" || prefix == "LR";
 }
 
 /// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
@@ -126,6 +134,12 @@ void CodeParser::StripComments(const std::string_view raw) {
     // ended: the directive goes on through its line breaks.
     bool commentContinuesDirective = false;
     bool directiveResumed = false;
+    // Whether the run of name and number characters that `tokenStart` begins is a number.
+    const auto isNumberRun = [&]() {
+        return tokenStart != npos &&
+               (CodeParserIsDigit(raw[tokenStart]) ||
+                (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
+    };
     // A line break that ends a line (not continued by an escaping backslash) ends every
     // literal and the directive.
     const auto endLine = [&](const std::size_t at) {
@@ -189,16 +203,20 @@ void CodeParser::StripComments(const std::string_view raw) {
                 // A backslash right before the line break splices the lines, as the compiler
                 // joins them before it reads literals, even when an escape pairs it with the
                 // backslash before it.
-                if (!isEscaped && raw[i - 1] != '\\') {
+                if (raw[i - 1] != '\\') {
                     endLine(i);
                     charFlags[written - 1] = FLAG_ENDS_OPEN_LITERAL;
                     break;
                 }
-                isEscaped = false;
                 emit(c, i, directive);
                 break;
             }
             emit(c, i, FLAG_LITERAL | directive);
+            if (c == '\\' && i + 1 < length && raw[i + 1] == '\n') {
+                // Spliced away, this backslash is no character of the literal: an escape before
+                // it goes on to the character after the line break.
+                break;
+            }
             if (isEscaped) {
                 isEscaped = false;
             } else if (c == '\\') {
@@ -218,9 +236,19 @@ void CodeParser::StripComments(const std::string_view raw) {
                     break;
                 }
                 isAtLineStart = isAtLineStart && (charClass & CODE_PARSER_BLANK) != 0;
+                // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
                 if ((charClass & CODE_PARSER_TOKEN) == 0) {
-                    tokenStart = npos;
-                } else if (tokenStart == npos) {
+                    // A sign after a number's exponent letter goes on with the number: `1e+5`.
+                    const char sign = raw[end];
+                    const char before = end > 0 ? raw[end - 1] : '\0';
+                    const bool isExponentSign =
+                        (sign == '+' || sign == '-') &&
+                        (before == 'e' || before == 'E' || before == 'p' || before == 'P') &&
+                        isNumberRun();
+                    if (!isExponentSign) {
+                        tokenStart = npos;
+                    }
+                } else if (tokenStart == npos || (raw[end] == '.' && !isNumberRun())) {
                     tokenStart = end;
                 }
             }
@@ -237,8 +265,8 @@ void CodeParser::StripComments(const std::string_view raw) {
                     endLine(i);
                     break;
                 }
+                // The splice joins its lines, so a name or number goes on after it.
                 isEscaped = false;
-                tokenStart = npos;
                 emit(c, i, directive);
                 break;
             }
@@ -270,15 +298,19 @@ void CodeParser::StripComments(const std::string_view raw) {
             }
             if (c == '\\' && !isEscaped) {
                 isEscaped = true;
-                tokenStart = npos;
+                if (!isSplice) {
+                    tokenStart = npos;
+                }
                 emit(c, i, directive);
                 break;
             }
             isEscaped = false;
             if (c == '"') {
+                // A run that a '.' begins holds the prefix after the dot: `x.R"(a)"`.
+                const std::size_t prefixStart =
+                    tokenStart != npos && raw[tokenStart] == '.' ? tokenStart + 1 : tokenStart;
                 const std::size_t delimiter =
-                    tokenStart == npos ||
-                            !CodeParserIsRawStringPrefix(raw, tokenStart, i - tokenStart)
+                    tokenStart == npos || !CodeParserIsRawStringPrefix(raw, prefixStart, i)
                         ? npos
                         : CodeParserRawDelimiterLength(raw, i);
                 tokenStart = npos;
@@ -299,12 +331,13 @@ void CodeParser::StripComments(const std::string_view raw) {
                 break;
             }
             if (c == '\'') {
-                // A quote right after a number is a digit separator and part of the number.
-                const bool afterNumber =
-                    tokenStart != npos &&
-                    (CodeParserIsDigit(raw[tokenStart]) ||
-                     (raw[tokenStart] == '.' && CodeParserIsDigit(raw[tokenStart + 1])));
-                if (afterNumber) {
+                // A quote right after a number and before a digit or name character is a digit
+                // separator and part of the number; before anything else it opens a literal.
+                const bool beforeNameChar =
+                    i + 1 < length && raw[i + 1] != '.' &&
+                    (codeParserCharClasses[static_cast<unsigned char>(raw[i + 1])] &
+                     CODE_PARSER_TOKEN) != 0;
+                if (isNumberRun() && beforeNameChar) {
                     emit(c, i, directive);
                     break;
                 }

@@ -75,6 +75,22 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 }
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
+    // A backslash and a lone carriage return splice the lines wherever they stand, literals
+    // included; the parser takes only a line feed for the end of a splice.
+    std::size_t at = code.find("\\\r");
+    if (at == std::string::npos) {
+        return StripCarriageReturnOfSplicedText(code);
+    }
+    std::string spliced = code;
+    for (; at != std::string::npos; at = spliced.find("\\\r", at + 1)) {
+        if (at + 2 >= spliced.size() || spliced[at + 2] != '\n') {
+            spliced[at + 1] = '\n';
+        }
+    }
+    return StripCarriageReturnOfSplicedText(spliced);
+}
+
+std::string Minify::StripCarriageReturnOfSplicedText(const std::string_view code) {
     const CodeParser parser(code);
     const std::string& input = parser.GetStrippedOfComments();
     std::string out;

@@ -97,6 +97,9 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         // A name that merely ends in R opens no raw string, also one with '$' or UTF-8 bytes.
         {"s = \xC3\xA9R\"(a // b)\"; // c", "s = \xC3\xA9R\"(a // b)\";  "},
         {"s = $R\"(a // b)\"; // c", "s = $R\"(a // b)\";  "},
+        // After a '.' a prefix opens one, as after any other punctuator; in a number it does not.
+        {"x.R\"(\")\"; // c", "x.R\"(\")\";  "},
+        {"1.R\"(\")\"; // c", "1.R\"(\")\"; // c"},
         // After a prefix or a name the quote opens a character literal.
         {"c = u8'a'; // c", "c = u8'a';  "},
         {"c = L'\"'; // c", "c = L'\"';  "},
@@ -165,6 +168,12 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         {"#define A \"x\"\nint b;", "PPPPPPPPPPBBB.......", "11111111111112222222"},
         {"c = '\"'; s = \"a\";", "....LLL......LLL.", "11111111111111111"},
         {"n = 1'000;", "..........", "1111111111"},
+        // A quote after a number opens a literal unless a digit or name character follows.
+        {"1'+' 1''", ".LLL..LL", "11111111"},
+        // A '.' after a name begins a number of its own.
+        {"a.5'0", ".....", "11111"},
+        // A sign after an exponent letter goes on with the number.
+        {"1e+x'y", "......", "111111"},
         {"u8'a'", "..LLL", "11111"},
         {"'\\''", "LLLL", "1111"},
         {"'a\nb", "LL..", "1122"},
@@ -178,9 +187,13 @@ TEST(CodeParser, IteratorReportsLiteralDirectiveAndLineOfEveryCharacter) {
         // A backslash before a line break splices the lines even after another backslash.
         {"a \\\\\n#x", ".......", "1111222"},
         {"\"a\\\\\nb\"", "LLLL.LL", "1111222"},
+        // The spliced backslash is no character: the escape before it takes the quote after.
+        {"'\\\\\n' x", "LLL.LLL", "1112222"},
         {" \\\n#x", "...PP", "11222"},
         // A raw string on a directive line carries the directive across its line breaks.
         {"#define S R\"(a\n#b)\" x\ny", "PPPPPPPPPPPBBBBBBBBPP..", "11111111111111222222233"},
+        // A splice between a raw string's prefix and its quote joins them.
+        {"R\\\n\"(a\nb)\"", "...LLLLLLL", "1122223333"},
         // Elsewhere a raw string's line breaks are literal and its '#' starts no directive.
         {"s = R\"(\n#x)\";\n#y", ".....LLLLLLL..PP", "1111111222222333"},
     };

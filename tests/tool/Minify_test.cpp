@@ -53,6 +53,8 @@ TEST(Minify, StripCarriageReturnDropsEveryCarriageReturnAndTheComments) {
                                                  {"", ""},
                                                  {"a\r\nb\r\n", "a\nb\n"},
                                                  {"s = \"x\ry\";", "s = \"xy\";"},
+                                                 // After a backslash it ends a spliced line.
+                                                 {"s = \"x\\\r\";", "s = \"x\\\n\";"},
                                                  {"a // c\r\nb", "a  \nb"},
                                                  {"R\"(a\r\nb)\"", "R\"(a\nb)\""},
                                              });
