@@ -6,6 +6,8 @@
 #   FUZZ_TARGETS   targets to run (default: all)
 #   FUZZ_BUILD_DIR build tree (default: build-fuzz)
 #   FUZZ_SEED      libFuzzer seed (default 1, so that every run tries the same inputs)
+#   FUZZ_RUNS      inputs per target (default: unbounded); with a fresh working corpus and a fixed
+#                  seed, a run bounded by count tries exactly the inputs of any other such run
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -14,6 +16,7 @@ targets=${FUZZ_TARGETS:-"CodeParser Minify Path TavloParse Pipeline"}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${FUZZ_BUILD_JOBS:-8}
 seed=${FUZZ_SEED:-1}
+runs=${FUZZ_RUNS:--1}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DUNIFOLD_FUZZ=ON -DUNIFOLD_BUILD_TESTS=OFF -DUNIFOLD_BUILD_EXAMPLES=OFF
@@ -32,7 +35,7 @@ for target in $targets; do
     # The working corpus grows in the build tree; the committed seeds stay as they are.
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-        -rss_limit_mb=4096 -print_final_stats=1 -seed="$seed" -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
+        -rss_limit_mb=4096 -print_final_stats=1 -seed="$seed" -runs="$runs" -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
         echo "!! $target found a failing input in $findings"
         status=1
     fi
