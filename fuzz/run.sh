@@ -25,6 +25,13 @@ for target in $targets; do targetList+=" ${target}_fuzz"; done
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targetList
 
+# Addresses feed libFuzzer's comparison tables; with them fixed, a seed and a count of inputs
+# repeat a run exactly.
+fixedAddresses=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixedAddresses=(setarch "$(uname -m)" -R)
+fi
+
 status=0
 for target in $targets; do
     corpus=fuzz/corpus/$target
@@ -34,8 +41,9 @@ for target in $targets; do
     echo "== $target: ${seconds}s from $corpus"
     # The working corpus grows in the build tree; the committed seeds stay as they are.
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$build/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-        -rss_limit_mb=4096 -print_final_stats=1 -seed="$seed" -runs="$runs" -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
+        "${fixedAddresses[@]}" "$build/${target}_fuzz" -seed="$seed" -runs="$runs" -reload=0 \
+        -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix="$PWD/$findings/" "$work" "$corpus"; then
         echo "!! $target found a failing input in $findings"
         status=1
     fi
