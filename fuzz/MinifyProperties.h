@@ -9,21 +9,19 @@
 #include <vector>
 
 /// The comment-stripped `code` with only its carriage returns changed, as the first stage must
-/// change them: a lone one after a backslash turned into a line feed (the pair is a splice), any
-/// other dropped before a line feed or in a literal and otherwise turned into a line feed; and
-/// without the line breaks inside a block comment on a directive line, which the compiler reads as
-/// one blank that the directive goes on after.
+/// change them: a lone one turned into a line feed (it ends a line, as compilers read it, in
+/// literals and after a backslash too), any other dropped; and without the line breaks inside a
+/// block comment on a directive line, which the compiler reads as one blank that the directive
+/// goes on after.
 inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
-    // A backslash and a lone carriage return are a splice wherever they stand.
-    std::string spliced = code;
-    for (std::size_t at = 0; at + 1 < spliced.size(); ++at) {
-        const bool lone = at + 2 == spliced.size() || spliced[at + 2] != '\n';
-        if (spliced[at] == '\\' && spliced[at + 1] == '\r' && lone) {
-            spliced[at + 1] = '\n';
+    std::string lineEnded = code;
+    for (std::size_t at = 0; at < lineEnded.size(); ++at) {
+        const bool lone = at + 1 == lineEnded.size() || lineEnded[at + 1] != '\n';
+        if (lineEnded[at] == '\r' && lone) {
+            lineEnded[at] = '\n';
         }
     }
-    const CodeParser parser(spliced);
-    const std::string& stripped = parser.GetStrippedOfComments();
+    const CodeParser parser(lineEnded);
     std::string expected;
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
@@ -32,11 +30,6 @@ inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
         }
         if (data.c != '\r') {
             expected.push_back(data.c);
-            continue;
-        }
-        const std::size_t next = data.position + 1;
-        if (!data.isInLiteral && (next == stripped.size() || stripped[next] != '\n')) {
-            expected.push_back('\n');
         }
     }
     return expected;

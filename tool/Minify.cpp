@@ -75,26 +75,26 @@ void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool ve
 }
 
 std::string Minify::StripCarriageReturn(const std::string& code) {
-    // A backslash and a lone carriage return splice the lines wherever they stand, literals
-    // included; the parser takes only a line feed for the end of a splice.
-    std::size_t at = code.find("\\\r");
+    // A carriage return that no line feed follows ends a line wherever it stands, as compilers
+    // read it (and as project files are stored): it ends a splice, a literal left open or a line
+    // comment. The parser takes only a line feed for a line end, so it reads line feeds.
+    std::size_t at = code.find('\r');
     if (at == std::string::npos) {
-        return StripCarriageReturnOfSplicedText(code);
+        return StripCarriageReturnBeforeLineFeeds(code);
     }
-    std::string spliced = code;
-    for (; at != std::string::npos; at = spliced.find("\\\r", at + 1)) {
-        if (at + 2 >= spliced.size() || spliced[at + 2] != '\n') {
-            spliced[at + 1] = '\n';
+    std::string lineEnded = code;
+    for (; at != std::string::npos; at = lineEnded.find('\r', at + 1)) {
+        if (at + 1 >= lineEnded.size() || lineEnded[at + 1] != '\n') {
+            lineEnded[at] = '\n';
         }
     }
-    return StripCarriageReturnOfSplicedText(spliced);
+    return StripCarriageReturnBeforeLineFeeds(lineEnded);
 }
 
-std::string Minify::StripCarriageReturnOfSplicedText(const std::string_view code) {
+std::string Minify::StripCarriageReturnBeforeLineFeeds(const std::string_view code) {
     const CodeParser parser(code);
-    const std::string& input = parser.GetStrippedOfComments();
     std::string out;
-    out.reserve(input.size());
+    out.reserve(parser.GetStrippedOfComments().size());
     CodeParser::IteratorData data;
     while (parser.GetNextChar(data)) {
         // The comment's blank on the next line keeps the directive's tokens apart.
@@ -103,13 +103,6 @@ std::string Minify::StripCarriageReturnOfSplicedText(const std::string_view code
         }
         if (data.c != '\r') {
             out.push_back(data.c);
-            continue;
-        }
-        // Outside literals, a carriage return that no line feed follows ends a line, as compilers
-        // read it (and as project files are stored); dropped, it would join the tokens around it.
-        const std::size_t next = data.position + 1;
-        if (!data.isInLiteral && (next >= input.size() || input[next] != '\n')) {
-            out.push_back('\n');
         }
     }
     return out;

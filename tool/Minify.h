@@ -19,10 +19,10 @@ public:
     static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
 
-    /// Drops every carriage return before a line feed or in a literal (unless a backslash stands
-    /// before it: then it ends a splice), and turns every other one into a line feed (a lone
-    /// carriage return ends a line, as compilers read it). Drops the line breaks inside a block
-    /// comment on a directive line, which the directive goes on after.
+    /// Drops every carriage return before a line feed and turns every other one into a line feed
+    /// (a lone carriage return ends a line, as compilers read it, in literals too), then strips
+    /// the comments. Drops the line breaks inside a block comment on a directive line, which the
+    /// directive goes on after.
     static std::string StripCarriageReturn(const std::string& code);
     /// Drops lines made only of blanks and tabs, except a line of a raw string and the line after
     /// one that ends in a backslash; each kept line break travels in front of the line after it.
@@ -44,8 +44,8 @@ public:
     static bool IsCharSymbolBreaking(char c);
 
 private:
-    /// StripCarriageReturn of a text whose splices by lone carriage returns are line feeds.
-    static std::string StripCarriageReturnOfSplicedText(std::string_view code);
+    /// StripCarriageReturn of a text whose lone carriage returns are line feeds already.
+    static std::string StripCarriageReturnBeforeLineFeeds(std::string_view code);
     /// Whether a line splice (a backslash directly before a line break) starts at `at`.
     static bool IsSpliceAt(const std::string& text, std::size_t at);
     /// `text` without the line splices at its end (left on directive lines, they join the lines).

@@ -52,7 +52,9 @@ TEST(Minify, StripCarriageReturnDropsEveryCarriageReturnAndTheComments) {
     ExpectStage(Minify::StripCarriageReturn, {
                                                  {"", ""},
                                                  {"a\r\nb\r\n", "a\nb\n"},
-                                                 {"s = \"x\ry\";", "s = \"xy\";"},
+                                                 // Alone it ends a line, in a literal too.
+                                                 {"s = \"x\ry\";", "s = \"x\ny\";"},
+                                                 {"a // c\rb", "a  \nb"},
                                                  // After a backslash it ends a spliced line.
                                                  {"s = \"x\\\r\";", "s = \"x\\\n\";"},
                                                  {"a // c\r\nb", "a  \nb"},
@@ -177,7 +179,9 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"#define A \\\n\nint x;\n", "#define A \\\n\nint x;"},
                     {"#include <a>\n#include <b>\n", "#include<a>\n#include<b>"},
                     {"int a;\n#define X\nint b;\n", "int a;\n#define X\nint b;"},
-                    {"s = \"\t\r\";\r\n", "s=\"\t\";"},
+                    // A lone carriage return ends the line, and with it the literal left open.
+                    {"s = \"\t\r\";\r\n", "s=\"\t\n\";"},
+                    {"c = 1'\r$a;\r\n", "c=1'\n$a;"},
                     {"s = R\"(a  \n\n\tb // c)\";\n", "s=R\"(a  \n\n\tb // c)\";"},
                     {"s = R\"(a\r\nb)\";\r\n", "s=R\"(a\nb)\";"},
                     {"n = 1'000; // c\nm = 2;\n", "n=1'000;m=2;"},
