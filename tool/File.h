@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "Path.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
         /// The includer's directory followed by the quoted text's segments (collapsed when
         /// printed).
         Path path;
+        /// The file the include names, set when the loader follows it; null before that. The
+        /// dictionary owns it.
+        const File* target = nullptr;
     };
 
     Path path;
@@ -31,6 +36,8 @@ public:
     std::string content;
     std::vector<IncludeStatement> includes;
     FILE_TYPE type = UNKNOWN;
+    /// The file read, when the reader could tell; a later output must not overwrite it.
+    std::optional<FileIdentity> identity;
 };
 
 class HeaderFile : public File {};

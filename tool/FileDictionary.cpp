@@ -51,7 +51,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
     std::string bytes;
-    if (!ProjectFileReader::Read(keyText, bytes)) {
+    if (!ProjectFileReader::Read(keyText, bytes, file->identity)) {
         throw std::runtime_error(UnableToOpenMessage(keyText));
     }
     file->content = ToStoredText(std::move(bytes));

@@ -16,10 +16,10 @@ void FileLoader::LoadFile(const Path& path, const bool verbose) {
     std::vector<Following> stack;
     std::unordered_set<const File*> beingFollowed;
 
-    const auto startFollowing = [&](const Path& target) {
+    const auto startFollowing = [&](const Path& target) -> const File* {
         const std::shared_ptr<File> file = FileDictionary::EzLoad(target, verbose);
         if (parsedFiles.count(file) != 0 || beingFollowed.count(file.get()) != 0) {
-            return;
+            return file.get();
         }
         if (verbose) {
             std::cout << "[Module: FileLoader] Looking for includes: " << target.ToString('/')
@@ -31,15 +31,17 @@ void FileLoader::LoadFile(const Path& path, const bool verbose) {
         ParseIncludes(file);
         beingFollowed.insert(file.get());
         stack.push_back({file, 0});
+        return file.get();
     };
 
     startFollowing(path);
     while (!stack.empty()) {
         Following& top = stack.back();
         if (top.nextInclude < top.file->includes.size()) {
-            // Copied: following the include may grow the stack and move `top`.
-            const Path next = top.file->includes[top.nextInclude++].path;
-            startFollowing(next);
+            // Held by the file, not by `top`: following the include may grow the stack and move
+            // `top`, and this include is not moved by that.
+            File::IncludeStatement& include = top.file->includes[top.nextInclude++];
+            include.target = startFollowing(include.path);
             continue;
         }
         parsedFiles.insert(top.file);

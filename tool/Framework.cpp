@@ -1,6 +1,5 @@
 #include "Framework.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -282,41 +281,24 @@ void Framework::Deploy() {
 }
 
 void Framework::RefuseToOverwriteInputs() const {
-    struct Output {
-        std::string name;
-        // Another name for the same file (a symlink, a hard link) would overwrite it too; an
-        // output that does not exist yet can only match an input by name.
-        std::optional<OutputWriter::Identity> identity;
-    };
-    std::vector<Output> outputs;
-    for (const auto& [produced, file] :
+    for (const auto& [produced, output] :
          {std::pair<bool, const File&>{makeHeaderFile, headerFile},
           std::pair<bool, const File&>{makeSourceFile, sourceFile}}) {
-        if (produced) {
-            const std::string name = file.path.ToString('/');
-            outputs.push_back({name, OutputWriter::IdentityOf(name)});
+        if (!produced) {
+            continue;
         }
-    }
-    const bool anyOutputExists = std::any_of(outputs.begin(), outputs.end(),
-                                             [](const Output& output) { return output.identity; });
-    // Each input's name is built, and its identity asked of the system, once for all outputs.
-    struct Input {
-        std::string name;
-        std::optional<OutputWriter::Identity> identity;
-    };
-    std::vector<Input> inputs;
-    for (const auto& file : FileDictionary::GetAllFiles()) {
-        std::string name = file->path.ToString('/');
-        std::optional<OutputWriter::Identity> identity =
-            anyOutputExists ? OutputWriter::IdentityOf(name) : std::nullopt;
-        inputs.push_back({std::move(name), identity});
-    }
-    for (const Output& output : outputs) {
-        for (const Input& input : inputs) {
-            if (input.name == output.name ||
-                (output.identity && input.identity == output.identity)) {
-                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(input.name));
+        // Another name for an input (a symlink, a hard link) would overwrite it too. The inputs'
+        // identities were taken as they were read, so only the output is asked about here; an
+        // output that does not exist yet can only match an input by name.
+        const std::optional<FileIdentity> identity =
+            OutputWriter::IdentityOf(output.path.ToString('/'));
+        for (const auto& file : FileDictionary::GetAllFiles()) {
+            if (identity && file->identity == identity) {
+                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(file->path.ToString('/')));
             }
+        }
+        if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
+            DriverErrors::Exit(DriverErrors::RefusingToOverwrite(output.path.ToString('/')));
         }
     }
 }

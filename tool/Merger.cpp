@@ -17,9 +17,10 @@ std::vector<const File*> Merger::HeaderOrder() {
     const std::vector<std::shared_ptr<HeaderFile>>& headers = FileDictionary::GetAllHeaderFiles();
     const std::size_t count = headers.size();
 
-    std::unordered_map<std::string, std::size_t> indexByKey;
+    std::unordered_map<const File*, std::size_t> indexOf;
+    indexOf.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        indexByKey.emplace(headers[i]->path.ToString('/'), i);
+        indexOf.emplace(headers[i].get(), i);
     }
     // Every include statement counts until its target is merged; targets that are not headers
     // never are.
@@ -28,8 +29,8 @@ std::vector<const File*> Merger::HeaderOrder() {
     for (std::size_t i = 0; i < count; ++i) {
         for (const File::IncludeStatement& include : headers[i]->includes) {
             ++pendingIncludes[i];
-            const auto target = indexByKey.find(include.path.ToString('/'));
-            if (target != indexByKey.end()) {
+            const auto target = indexOf.find(include.target);
+            if (target != indexOf.end()) {
                 includers[target->second].push_back(i);
             }
         }
@@ -57,8 +58,8 @@ std::vector<const File*> Merger::HeaderOrder() {
             }
             next = firstRemaining;
             for (const File::IncludeStatement& include : headers[next]->includes) {
-                const auto target = indexByKey.find(include.path.ToString('/'));
-                if (target == indexByKey.end() || !emitted[target->second]) {
+                const auto target = indexOf.find(include.target);
+                if (target == indexOf.end() || !emitted[target->second]) {
                     std::cerr << IncludeBeforeMergeWarning(headers[next]->path.ToString('/'),
                                                            include.path.ToString('/'))
                               << std::endl;

@@ -14,11 +14,11 @@ OutputWriter::Result OutputWriter::Write(const std::string& name, const std::str
     return file.fail() ? Result::WriteFailed : Result::Written;
 }
 
-std::optional<OutputWriter::Identity> OutputWriter::IdentityOf(const std::string& name) {
+std::optional<FileIdentity> OutputWriter::IdentityOf(const std::string& name) {
     struct stat status {};
     if (stat(name.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return Identity{static_cast<unsigned long long>(status.st_dev),
-                    static_cast<unsigned long long>(status.st_ino)};
+    return FileIdentity{static_cast<unsigned long long>(status.st_dev),
+                        static_cast<unsigned long long>(status.st_ino)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileIdentity.h"
+
 #include <optional>
 #include <string>
 
@@ -13,15 +15,6 @@ public:
     /// close failed (disk full, I/O error).
     static Result Write(const std::string& name, const std::string& content);
 
-    /// Where a file lives on disk: two names denote the same file exactly when these agree.
-    struct Identity {
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        bool operator==(const Identity& other) const {
-            return device == other.device && inode == other.inode;
-        }
-    };
-
     /// The identity of the file called name (links followed), or nothing when it does not exist.
-    static std::optional<Identity> IdentityOf(const std::string& name);
+    static std::optional<FileIdentity> IdentityOf(const std::string& name);
 };

@@ -9,18 +9,21 @@
 
 ProjectFileReader::ReadFunction ProjectFileReader::replacementReader;
 
-bool ProjectFileReader::Read(const std::string& name, std::string& bytes) {
+bool ProjectFileReader::Read(const std::string& name, std::string& bytes,
+                             std::optional<FileIdentity>& identity) {
+    identity.reset();
     if (replacementReader) {
         return replacementReader(name, bytes);
     }
-    return ReadFromDisk(name, bytes);
+    return ReadFromDisk(name, bytes, identity);
 }
 
 void ProjectFileReader::Replace(ReadFunction replacement) {
     replacementReader = std::move(replacement);
 }
 
-bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes) {
+bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes,
+                                     std::optional<FileIdentity>& identity) {
     // The system cuts a name at its first NUL byte, which would read another file (`x` for an
     // include of "x<NUL>.h") under this file's name.
     if (name.find('\0') != std::string::npos) {
@@ -36,6 +39,10 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     struct stat status {};
     const bool hasStatus = fstat(descriptor, &status) == 0;
     const bool isRegular = hasStatus && S_ISREG(status.st_mode);
+    if (hasStatus) {
+        identity = FileIdentity{static_cast<unsigned long long>(status.st_dev),
+                                static_cast<unsigned long long>(status.st_ino)};
+    }
     const std::size_t expected =
         hasStatus && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
     bytes.resize(expected + 1);
