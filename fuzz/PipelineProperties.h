@@ -38,7 +38,6 @@ public:
         WriteTree(input.empty() ? "" : input.substr(1));
 
         FileDictionary::Free();
-        FileLoader::Free();
         FileExtensions::Free();
         for (const char* extension : {"h", "hpp", "h++", "hxx"}) {
             FileExtensions::RegisterHeaderExtension(extension);

@@ -35,6 +35,9 @@ public:
     /// The working text that stages rewrite in place and the merger emits.
     std::string content;
     std::vector<IncludeStatement> includes;
+    /// How far the loader has followed `includes`.
+    enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
+    FollowState followState = FollowState::NotFollowed;
     FILE_TYPE type = UNKNOWN;
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;

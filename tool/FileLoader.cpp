@@ -6,19 +6,16 @@
 #include <iostream>
 #include <stdexcept>
 
-std::unordered_set<std::shared_ptr<File>> FileLoader::parsedFiles;
-
 void FileLoader::LoadFile(const Path& path, const bool verbose) {
     struct Following {
         std::shared_ptr<File> file;
         std::size_t nextInclude;
     };
     std::vector<Following> stack;
-    std::unordered_set<const File*> beingFollowed;
 
     const auto startFollowing = [&](const Path& target) -> const File* {
         const std::shared_ptr<File> file = FileDictionary::EzLoad(target, verbose);
-        if (parsedFiles.count(file) != 0 || beingFollowed.count(file.get()) != 0) {
+        if (file && file->followState != File::FollowState::NotFollowed) {
             return file.get();
         }
         if (verbose) {
@@ -29,24 +26,31 @@ void FileLoader::LoadFile(const Path& path, const bool verbose) {
             throw std::runtime_error(NullFileMessage(target.ToString('/')));
         }
         ParseIncludes(file);
-        beingFollowed.insert(file.get());
+        file->followState = File::FollowState::BeingFollowed;
         stack.push_back({file, 0});
         return file.get();
     };
 
-    startFollowing(path);
-    while (!stack.empty()) {
-        Following& top = stack.back();
-        if (top.nextInclude < top.file->includes.size()) {
-            // Held by the file, not by `top`: following the include may grow the stack and move
-            // `top`, and this include is not moved by that.
-            File::IncludeStatement& include = top.file->includes[top.nextInclude++];
-            include.target = startFollowing(include.path);
-            continue;
+    try {
+        startFollowing(path);
+        while (!stack.empty()) {
+            Following& top = stack.back();
+            if (top.nextInclude < top.file->includes.size()) {
+                // Held by the file, not by `top`: following the include may grow the stack and
+                // move `top`, and this include is not moved by that.
+                File::IncludeStatement& include = top.file->includes[top.nextInclude++];
+                include.target = startFollowing(include.path);
+                continue;
+            }
+            top.file->followState = File::FollowState::Followed;
+            stack.pop_back();
         }
-        parsedFiles.insert(top.file);
-        beingFollowed.erase(top.file.get());
-        stack.pop_back();
+    } catch (...) {
+        // The files of a failed walk are followed afresh when a later walk reaches them.
+        for (const Following& unfinished : stack) {
+            unfinished.file->followState = File::FollowState::NotFollowed;
+        }
+        throw;
     }
 }
 
@@ -65,10 +69,6 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file) {
         file->includes.push_back(
             {directive.pathLine, file->directory + Path(directive.quotedText)});
     }
-}
-
-void FileLoader::Free() {
-    parsedFiles.clear();
 }
 
 std::string FileLoader::NullFileMessage(const std::string& keyText) {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 /// Loads files into the dictionary and follows their quoted includes, depth first: a file takes
@@ -23,12 +22,6 @@ public:
     /// Replaces the file's `includes` with the quoted includes of its `content`; loads nothing.
     static void ParseIncludes(const std::shared_ptr<File>& file);
 
-    /// Forgets which files were followed (a clean slate for tests).
-    static void Free();
-
 private:
     static std::string NullFileMessage(const std::string& keyText);
-
-    /// Files whose includes have all been followed.
-    static std::unordered_set<std::shared_ptr<File>> parsedFiles;
 };

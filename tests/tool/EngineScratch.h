@@ -71,7 +71,6 @@ private:
     static void ResetEngine() {
         FileDictionary::Free();
         FileExtensions::Free();
-        FileLoader::Free();
         ProjectFileReader::Replace(nullptr);
     }
 

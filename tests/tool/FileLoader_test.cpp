@@ -114,7 +114,6 @@ TEST_F(FileLoaderTest, StopsAtIncludeCyclesSilently) {
     };
     for (const Case& c : cases) {
         FileDictionary::Free();
-        FileLoader::Free();
         ServeFromMemory(c.tree);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -178,7 +177,6 @@ TEST_F(FileLoaderTest, PassesLoadFailuresThroughAndKeepsEarlierFiles) {
     Write("src/ok.h", "");
     for (const Case& c : cases) {
         FileDictionary::Free();
-        FileLoader::Free();
         Write("src/a.cpp", "#include \"ok.h\"\n" + c.includer);
         EXPECT_EQ(RuntimeErrorMessageOf([] { FileLoader::LoadFile(Path("src/a.cpp"), false); }),
                   c.message);

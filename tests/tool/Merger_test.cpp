@@ -95,7 +95,6 @@ TEST_F(MergerTest, PutsEachHeaderAfterItsIncludesAndTiesInLoadOrder) {
     };
     for (const Case& c : cases) {
         FileDictionary::Free();
-        FileLoader::Free();
         Ingest(c.tree, c.entries);
         testing::internal::CaptureStderr();
         EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
@@ -142,7 +141,6 @@ TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
     };
     for (const Case& c : cases) {
         FileDictionary::Free();
-        FileLoader::Free();
         Ingest(c.tree, c.entries);
         testing::internal::CaptureStderr();
         EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
