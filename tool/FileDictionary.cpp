@@ -13,14 +13,15 @@ std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
 std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
 
 std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verbose) {
-    return Load(path, path.ToString('/'), verbose);
+    const std::string keyText = path.ToString('/');
+    if (lookup_files.count(keyText) != 0) {
+        throw std::runtime_error(AlreadyLoadedMessage(keyText));
+    }
+    return Load(path, keyText, verbose);
 }
 
 std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& keyText,
                                            const bool verbose) {
-    if (lookup_files.count(keyText) != 0) {
-        throw std::runtime_error(AlreadyLoadedMessage(keyText));
-    }
     if (verbose) {
         std::cout << "[Module: FileDictionary] Reading file: " << keyText << std::endl;
     }

@@ -35,7 +35,7 @@ public:
     static void Free();
 
 private:
-    /// `LoadFile` of a path whose key text is known already.
+    /// `LoadFile` of a path whose key text is known already and not loaded yet.
     static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, bool verbose);
 
     /// The text of a project file as stored: a leading UTF-8 byte-order mark dropped, a carriage

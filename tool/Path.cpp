@@ -118,7 +118,9 @@ std::string Path::GetLocalFilename() const {
 }
 
 Path Path::Parent() const {
-    return *this + Path("..");
+    Path parent(*this);
+    parent.segments.emplace_back("..");
+    return parent;
 }
 
 std::string Path::ToString(const char separator) const {
