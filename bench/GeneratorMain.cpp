@@ -12,8 +12,8 @@ const char* const genUsage =
     "usage: unifold-bench-gen --out DIR (--size-mb N | --size-bytes N | --chain DEPTH)\n"
     "                         [--files N] [--seed N] [--entries FILE] [--all-files FILE]\n"
     "  --size-mb, --size-bytes  wide project of about this size (1 MB = 1,000,000 bytes)\n"
-    "  --files                  number of files of a wide project (default: 100 per MB,\n"
-    "                           at least 10, at most 20,000)\n"
+    "  --files                  number of files of a wide project, at most 200,000 (default:\n"
+    "                           100 per MB, at least 10, at most 20,000)\n"
     "  --chain                  include chain of DEPTH headers under one source instead\n"
     "  --seed                   seed of the layout and the contents (default 1)\n"
     "  --entries                write the entry files (all sources) there, one per line,\n"
@@ -77,8 +77,8 @@ GenOptions genParse(int argc, char** argv) {
         genFail("--out is required");
     if ((options.sizeBytes == 0) == (options.chainDepth == 0))
         genFail("give either a size or --chain");
-    if (options.files > 20000)
-        genFail("at most 20,000 files");
+    if (options.files > 200000)
+        genFail("at most 200,000 files");
     return options;
 }
 

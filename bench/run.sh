@@ -175,9 +175,15 @@ for size in $sizes; do
 done
 if [ "$chain_depth" -gt 0 ]; then
     generate "chain-$chain_depth" --chain "$chain_depth"
-    generate "wide-as-chain-$chain_depth" --size-bytes "$(project_bytes "chain-$chain_depth")"
+    chain_bytes=$(project_bytes "chain-$chain_depth")
+    generate "wide-as-chain-$chain_depth" --size-bytes "$chain_bytes"
+    # As many files as the chain, so that the comparison shows what depth costs apart from the
+    # number of files.
+    generate "wide-as-chain-files-$chain_depth" --size-bytes "$chain_bytes" \
+        --files "$(wc -l <"$workdir/projects/chain-$chain_depth.files")"
     measure "chain-$chain_depth"
     measure "wide-as-chain-$chain_depth"
+    measure "wide-as-chain-files-$chain_depth"
 fi
 
 commit=$(git -C "$repo" describe --always --dirty 2>/dev/null || echo "an unknown commit")
@@ -213,9 +219,11 @@ for mode in merge lean dryrun; do
             "(${median_s[$big:$mode]} / ${input_bytes[$big]}) / (${median_s[$small:$mode]} / ${input_bytes[$small]})");"
     fi
     if [ "$chain_depth" -gt 0 ]; then
-        chain=chain-$chain_depth wide=wide-as-chain-$chain_depth
+        chain=chain-$chain_depth wide=wide-as-chain-$chain_depth many=wide-as-chain-files-$chain_depth
         line+=" chain ÷ wide project of the same size, per MB = $(calc '%.2f' \
             "(${median_s[$chain:$mode]} / ${input_bytes[$chain]}) / (${median_s[$wide:$mode]} / ${input_bytes[$wide]})");"
+        line+=" chain ÷ wide project of as many files, per MB = $(calc '%.2f' \
+            "(${median_s[$chain:$mode]} / ${input_bytes[$chain]}) / (${median_s[$many:$mode]} / ${input_bytes[$many]})");"
     fi
     worst=0
     for name in "${projects[@]}"; do
