@@ -19,6 +19,5 @@ std::optional<FileIdentity> OutputWriter::IdentityOf(const std::string& name) {
     if (stat(name.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return FileIdentity{static_cast<unsigned long long>(status.st_dev),
-                        static_cast<unsigned long long>(status.st_ino)};
+    return FileIdentity::Of(status);
 }

@@ -40,8 +40,7 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     const bool hasStatus = fstat(descriptor, &status) == 0;
     const bool isRegular = hasStatus && S_ISREG(status.st_mode);
     if (hasStatus) {
-        identity = FileIdentity{static_cast<unsigned long long>(status.st_dev),
-                                static_cast<unsigned long long>(status.st_ino)};
+        identity = FileIdentity::Of(status);
     }
     const std::size_t expected =
         hasStatus && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
