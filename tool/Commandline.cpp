@@ -1,22 +1,143 @@
 #include "Commandline.h"
 
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
-
-Tavlo::CmdArgsInterface Commandline::cmdArgs;
 
 const char* const Commandline::version = "0.51a";
 
-void Commandline::Init(int argc, const char* const* argv) {
+namespace {
+
+/// Stores a parsed option's value in its field of the run's options.
+using CommandlineFieldReader = std::function<void(RunOptions&, const Tavlo::Value&)>;
+
+/// The words of a parsed list option; a word the library read as a number keeps its text form.
+std::vector<ListWord> CommandlineListWords(const Tavlo::Value& list) {
+    std::vector<ListWord> words;
+    for (const Tavlo::Value* entry : list.GetList()) {
+        if (entry->GetDataType() == Tavlo::DATA_TYPE::STRING) {
+            words.push_back({entry->GetString(), true});
+            continue;
+        }
+        std::stringstream text;
+        text << *entry;
+        words.push_back({text.str(), false});
+    }
+    return words;
+}
+
+// One reader per kind of field: a switch, a text, a list, and either of the last two where
+// being given at all matters.
+CommandlineFieldReader CommandlineReadInto(bool RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value&) { options.*field = true; };
+}
+
+CommandlineFieldReader CommandlineReadInto(std::string RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value& value) {
+        options.*field = value.GetString();
+    };
+}
+
+CommandlineFieldReader CommandlineReadInto(std::optional<std::string> RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value& value) {
+        options.*field = value.GetString();
+    };
+}
+
+CommandlineFieldReader CommandlineReadInto(std::vector<ListWord> RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value& value) {
+        options.*field = CommandlineListWords(value);
+    };
+}
+
+CommandlineFieldReader
+CommandlineReadInto(std::optional<std::vector<ListWord>> RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value& value) {
+        options.*field = CommandlineListWords(value);
+    };
+}
+
+/// One row of the option table: the one place that names an option and the field it fills.
+struct CommandlineOption {
+    const char* key;
+    const char* abbreviation;
+    const char* description;
+    Tavlo::ParamConstraint constraint;
+    CommandlineFieldReader read;
+};
+
+/// Every option of the tool, in the order of the option table users know from the help text.
+const std::vector<CommandlineOption>& CommandlineOptionTable() {
+    using Tavlo::DATA_TYPE;
+    using Tavlo::ParamConstraint;
+    using Words = std::vector<std::string>;
+    const ParamConstraint flag = ParamConstraint::TypeSafety(DATA_TYPE::VOID, true);
+
+    static const std::vector<CommandlineOption> options = {
+        {"--in", "-i",
+         "A list of all files to be compiled. #inlcuded Headers will be added automatically.",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{}, true, Words{}),
+         CommandlineReadInto(&RunOptions::in)},
+        {"--out", "-o",
+         "The name of the compile result files. They will get postfixed with .h and .cpp.",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{"out"}, true, Words{}),
+         CommandlineReadInto(&RunOptions::out)},
+        {"--no-sourcemap", nullptr, "Don't include filenames as comments.", flag,
+         CommandlineReadInto(&RunOptions::noSourcemap)},
+        {"--just-source", nullptr, "Only produce the .cpp file.", flag,
+         CommandlineReadInto(&RunOptions::justSource)},
+        {"--just-header", nullptr, "Only produce the .h file.", flag,
+         CommandlineReadInto(&RunOptions::justHeader)},
+        {"--stdout", nullptr, "Dump the compile result to stdout instead.", flag,
+         CommandlineReadInto(&RunOptions::toStdout)},
+        {"--version", "-v", "Just print the Unifold version.", flag,
+         CommandlineReadInto(&RunOptions::version)},
+        {"--verbose", nullptr, "Print verbose logs.", flag,
+         CommandlineReadInto(&RunOptions::verbose)},
+        {"--define", "-D",
+         "Define these macros at the beginning of the header file. Format is: -D \"PI 3.14\" "
+         "\"HalfPI 1.57\".",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::define)},
+        {"--filetypes-header", nullptr, "File extensions accepted as C++ headers.",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{"h", "hpp", "h++", "hxx"}, true, Words{}),
+         CommandlineReadInto(&RunOptions::filetypesHeader)},
+        {"--filetypes-source", nullptr, "File extensions accepted as C++ source.",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{"c", "cpp", "c++", "cxx"}, true, Words{}),
+         CommandlineReadInto(&RunOptions::filetypesSource)},
+        {"--exclude", "-X",
+         "Ignore these files, if given via --in. This doesn't work if they're included via "
+         "#include for now.",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::exclude)},
+        {"--minify", nullptr, "Minify the code as much as possible, without actually changing it.",
+         flag, CommandlineReadInto(&RunOptions::minify)},
+        {"--loc", nullptr, "Generate a brief lines-of-code report.", flag,
+         CommandlineReadInto(&RunOptions::loc)},
+        {"--dryrun", nullptr, "Compile like usual, but don't write anything.", flag,
+         CommandlineReadInto(&RunOptions::dryrun)},
+        {"--strip-comments", nullptr, "Remove all comments.", flag,
+         CommandlineReadInto(&RunOptions::stripComments)},
+        {"--license-file", "-L",
+         "If provided, this file will get dumped as a head-comment in the build result files.",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::licenseFile)},
+    };
+    return options;
+}
+
+} // namespace
+
+RunOptions Commandline::Parse(int argc, const char* const* argv) {
+    Tavlo::CmdArgsInterface cmdArgs;
     cmdArgs.SetBriefDescription(BriefDescription());
     cmdArgs.SetCatchHelp(true);
     cmdArgs.SetCrashOnFail(true);
-    RegisterOptions();
+    RegisterOptions(cmdArgs);
     cmdArgs.Parse(argc, argv);
-}
-
-Tavlo::CmdArgsInterface& Commandline::Get() {
-    return cmdArgs;
+    return ReadOptions(cmdArgs);
 }
 
 std::string Commandline::BriefDescription() {
@@ -29,60 +150,23 @@ std::string Commandline::BriefDescription() {
     return text.str();
 }
 
-void Commandline::RegisterOptions() {
-    using Tavlo::DATA_TYPE;
-    using Tavlo::ParamConstraint;
-    using Words = std::vector<std::string>;
-
-    struct Option {
-        const char* key;
-        const char* abbreviation;
-        const char* description;
-        ParamConstraint constraint;
-    };
-    const ParamConstraint flag = ParamConstraint::TypeSafety(DATA_TYPE::VOID, true);
-
-    // Registration order is the order of the option table users know from the help text.
-    const Option options[] = {
-        {"--in", "-i",
-         "A list of all files to be compiled. #inlcuded Headers will be added automatically.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, true, Words{})},
-        {"--out", "-o",
-         "The name of the compile result files. They will get postfixed with .h and .cpp.",
-         ParamConstraint(true, DATA_TYPE::STRING, Words{"out"}, true, Words{})},
-        {"--no-sourcemap", nullptr, "Don't include filenames as comments.", flag},
-        {"--just-source", nullptr, "Only produce the .cpp file.", flag},
-        {"--just-header", nullptr, "Only produce the .h file.", flag},
-        {"--stdout", nullptr, "Dump the compile result to stdout instead.", flag},
-        {"--version", "-v", "Just print the Unifold version.", flag},
-        {"--verbose", nullptr, "Print verbose logs.", flag},
-        {"--define", "-D",
-         "Define these macros at the beginning of the header file. Format is: -D \"PI 3.14\" "
-         "\"HalfPI 1.57\".",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{})},
-        {"--filetypes-header", nullptr, "File extensions accepted as C++ headers.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{"h", "hpp", "h++", "hxx"}, true, Words{})},
-        {"--filetypes-source", nullptr, "File extensions accepted as C++ source.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{"c", "cpp", "c++", "cxx"}, true, Words{})},
-        {"--exclude", "-X",
-         "Ignore these files, if given via --in. This doesn't work if they're included via "
-         "#include for now.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{})},
-        {"--minify", nullptr, "Minify the code as much as possible, without actually changing it.",
-         flag},
-        {"--loc", nullptr, "Generate a brief lines-of-code report.", flag},
-        {"--dryrun", nullptr, "Compile like usual, but don't write anything.", flag},
-        {"--strip-comments", nullptr, "Remove all comments.", flag},
-        {"--license-file", "-L",
-         "If provided, this file will get dumped as a head-comment in the build result files.",
-         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{})},
-    };
-
-    for (const Option& option : options) {
+void Commandline::RegisterOptions(Tavlo::CmdArgsInterface& cmdArgs) {
+    for (const CommandlineOption& option : CommandlineOptionTable()) {
         cmdArgs.RegisterDescription(option.key, option.description);
         cmdArgs.RegisterConstraint(option.key, option.constraint);
         if (option.abbreviation != nullptr) {
             cmdArgs.RegisterAbbreviation(option.abbreviation, option.key);
         }
     }
+}
+
+RunOptions Commandline::ReadOptions(const Tavlo::CmdArgsInterface& cmdArgs) {
+    // Required options and those with default words are present after a successful parse.
+    RunOptions options;
+    for (const CommandlineOption& option : CommandlineOptionTable()) {
+        if (cmdArgs.HasParam(option.key)) {
+            option.read(options, cmdArgs[option.key]);
+        }
+    }
+    return options;
 }

@@ -1,23 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "../library/Tavlo.h"
 
-/// Holder of the tool's one argument interface: its option set, its registration and its parse.
+#include "RunOptions.h"
+
+/// The tool's one argument interface: its option table, its registration and its parse.
 class Commandline {
 public:
-    /// Registers the brief description, the library flags and the 17 options, then parses argv.
-    /// The library ends the process itself for --help and for every constraint violation.
-    static void Init(int argc, const char* const* argv);
-
-    /// The parsed interface every stage reads options from.
-    static Tavlo::CmdArgsInterface& Get();
+    /// Registers the brief description, the library flags and every option of the table, parses
+    /// argv and reads all options into one value. The library ends the process itself for --help
+    /// and for every constraint violation.
+    static RunOptions Parse(int argc, const char* const* argv);
 
     /// The version text, shown in the brief description and printed by --version.
     static const char* const version;
 
 private:
     static std::string BriefDescription();
-    static void RegisterOptions();
-
-    static Tavlo::CmdArgsInterface cmdArgs;
+    static void RegisterOptions(Tavlo::CmdArgsInterface& cmdArgs);
+    static RunOptions ReadOptions(const Tavlo::CmdArgsInterface& cmdArgs);
 };

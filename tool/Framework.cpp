@@ -27,7 +27,7 @@
 
 Framework::Framework(int argc, char** argv) {
     try {
-        Commandline::Init(argc, argv);
+        options = Commandline::Parse(argc, argv);
     } catch (const std::runtime_error& error) {
         // The library leaves numbers it cannot convert (an integer beyond 64 bits) to its caller.
         DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
@@ -37,27 +37,16 @@ Framework::Framework(int argc, char** argv) {
 }
 
 void Framework::DetermineCLISwitches() {
-    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
-    toStdout = cmdArgs.HasParam("--stdout");
-    verbose = cmdArgs.HasParam("--verbose") && !toStdout;
-    doMinify = cmdArgs.HasParam("--minify");
-
-    const bool justHeader = cmdArgs.HasParam("--just-header");
-    const bool justSource = cmdArgs.HasParam("--just-source");
-    if (justHeader && justSource) {
+    verbose = options.verbose && !options.toStdout;
+    if (options.justHeader && options.justSource) {
         DriverErrors::ExitWithText(DriverErrors::JustHeaderWithJustSource());
     }
-    if (justHeader) {
-        makeSourceFile = false;
-    }
-    if (justSource) {
-        makeHeaderFile = false;
-    }
+    makeHeaderFile = !options.justSource;
+    makeSourceFile = !options.justHeader;
 }
 
 void Framework::Pipeline() {
-    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
-    if (cmdArgs.HasParam("--version")) {
+    if (options.version) {
         PrintVersionAndExit();
     }
 
@@ -75,12 +64,12 @@ void Framework::Pipeline() {
     }
     // Only the line count reads the texts as read; without it they are a second copy of the
     // project held to the end.
-    const bool countsLoc = !toStdout && cmdArgs.HasParam("--loc");
+    const bool countsLoc = !options.toStdout && options.loc;
     if (!countsLoc) {
         ReleaseFileTexts(&File::originalContent);
     }
 
-    if (cmdArgs.HasParam("--strip-comments")) {
+    if (options.stripComments) {
         Progress("[Module: Main] Stripping comments...");
         CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), verbose);
         Progress("[Module: Main] Finished stripping comments...");
@@ -94,17 +83,17 @@ void Framework::Pipeline() {
     ReleaseFileTexts(&File::content);
     Progress("[Module: Main] Finished merge...");
 
-    if (cmdArgs.HasParam("--define")) {
+    if (options.define) {
         Progress("[Module: Main] Preparing to define additional macros...");
         AddAdditionalMacros();
         Progress("[Module: Main] Finished defining macros...");
     }
 
-    if (doMinify) {
+    if (options.minify) {
         Minify();
     }
 
-    if (cmdArgs.HasParam("--license-file")) {
+    if (options.licenseFile) {
         Progress("[Module: Main] Preparing to add license...");
         AddLicense();
         Progress("[Module: Main] License added.");
@@ -128,23 +117,22 @@ void Framework::PrintVersionAndExit() {
     std::exit(DriverErrors::successStatus);
 }
 
-void Framework::ForEachStringEntry(const Tavlo::Value& list, const std::string& warningStart,
+void Framework::ForEachStringEntry(const std::vector<ListWord>& words,
+                                   const std::string& warningStart,
                                    const std::function<void(const std::string&)>& visit) {
-    for (const Tavlo::Value* entry : list.GetList()) {
-        if (entry->GetDataType() != Tavlo::DATA_TYPE::STRING) {
-            std::stringstream warning;
-            warning << "[Module: Main] [Warning]: " << warningStart << *entry
-                    << "'. (not identified as string)";
-            Warn(warning.str());
+    for (const ListWord& word : words) {
+        if (!word.isString) {
+            Warn("[Module: Main] [Warning]: " + warningStart + word.text +
+                 "'. (not identified as string)");
             continue;
         }
-        visit(entry->GetString());
+        visit(word.text);
     }
 }
 
 void Framework::RegisterHeaderFileExtensions() {
     ForEachStringEntry(
-        Commandline::Get()["--filetypes-header"], "Unable to register header file extension '",
+        options.filetypesHeader, "Unable to register header file extension '",
         [this](const std::string& extension) {
             Progress("[Module: Main] Registering header file extension: " + extension + ".");
             FileExtensions::RegisterHeaderExtension(extension);
@@ -153,7 +141,7 @@ void Framework::RegisterHeaderFileExtensions() {
 
 void Framework::RegisterSourceFileExtensions() {
     ForEachStringEntry(
-        Commandline::Get()["--filetypes-source"], "Unable to register source file extension '",
+        options.filetypesSource, "Unable to register source file extension '",
         [this](const std::string& extension) {
             Progress("[Module: Main] Registering source file extension: " + extension + ".");
             FileExtensions::RegisterSourceExtension(extension);
@@ -161,17 +149,13 @@ void Framework::RegisterSourceFileExtensions() {
 }
 
 void Framework::IngestFiles() {
-    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
-
     // Two paths are equal exactly when their key texts are, so a hash set keeps this linear.
     std::unordered_set<std::string> excluded;
-    if (cmdArgs.HasParam("--exclude")) {
-        ForEachStringEntry(
-            cmdArgs["--exclude"], "Unable to register file to excluded list: '",
-            [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
-    }
+    ForEachStringEntry(
+        options.exclude, "Unable to register file to excluded list: '",
+        [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
 
-    ForEachStringEntry(cmdArgs["--in"], "Unable to ingest file '",
+    ForEachStringEntry(options.in, "Unable to ingest file '",
                        [this, &excluded](const std::string& text) {
                            const Path path(text);
                            if (excluded.count(path.ToString('/')) != 0) {
@@ -184,16 +168,14 @@ void Framework::IngestFiles() {
 }
 
 void Framework::MergeFiles() {
-    const Tavlo::CmdArgsInterface& cmdArgs = Commandline::Get();
-    const std::string out = cmdArgs["--out"].GetString();
-    const Path headerPath(out + ".h");
-    const Path sourcePath(out + ".cpp");
+    const Path headerPath(options.out + ".h");
+    const Path sourcePath(options.out + ".cpp");
     headerFile.directory = headerPath.Parent();
     sourceFile.directory = sourcePath.Parent();
     headerFile.path = headerPath;
     sourceFile.path = sourcePath;
 
-    const bool sourcemap = !cmdArgs.HasParam("--no-sourcemap");
+    const bool sourcemap = !options.noSourcemap;
     if (makeHeaderFile) {
         Progress("[Module: Main] Merging header file...");
         headerFile.content = Merger::MergeHeaderFile(sourcemap);
@@ -208,7 +190,7 @@ void Framework::MergeFiles() {
 
 void Framework::AddAdditionalMacros() {
     std::string macros;
-    ForEachStringEntry(Commandline::Get()["--define"], "Unable to register macro '",
+    ForEachStringEntry(*options.define, "Unable to register macro '",
                        [this, &macros](const std::string& definition) {
                            Progress("[Module: Main] Prepending additional macro: '" + definition +
                                     "'.");
@@ -230,7 +212,7 @@ void Framework::Minify() {
 }
 
 void Framework::AddLicense() {
-    const std::string name = Commandline::Get()["--license-file"].GetString();
+    const std::string& name = *options.licenseFile;
     std::ifstream license(name);
     std::string block = "/*\n";
     std::string line;
@@ -253,13 +235,13 @@ void Framework::AddLicense() {
 }
 
 void Framework::Deploy() {
-    if (Commandline::Get().HasParam("--dryrun")) {
+    if (options.dryrun) {
         Progress("[Module: Main] Skipping deployment due to dryrun...");
         return;
     }
     RefuseToOverwriteInputs();
 
-    if (toStdout) {
+    if (options.toStdout) {
         if (makeHeaderFile) {
             std::cout << headerFile.content;
         }

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-
-#include "../library/Tavlo.h"
+#include <vector>
 
 #include "File.h"
+#include "RunOptions.h"
 
 /// The driver: constructing it runs the whole tool, from parsing the command line to the last
 /// output. Every failure ends the process from inside the constructor.
@@ -38,10 +38,11 @@ private:
     void DeployFile(const File& file);
     void CountLoc();
 
-    /// Calls visit with the text of each string entry of list, in order; every other entry gets
+    /// Calls visit with the text of each string word, in order; every word read as a number gets
     /// the warning "[Module: Main] [Warning]: " + warningStart + its text form + "'. (not
     /// identified as string)" and is skipped.
-    static void ForEachStringEntry(const Tavlo::Value& list, const std::string& warningStart,
+    static void ForEachStringEntry(const std::vector<ListWord>& words,
+                                   const std::string& warningStart,
                                    const std::function<void(const std::string&)>& visit);
 
     /// A progress line on standard output, written only when verbose.
@@ -49,11 +50,11 @@ private:
     /// A warning line on standard error, written whatever verbose says.
     static void Warn(const std::string& text);
 
+    RunOptions options;
+    /// Progress is written only when asked for and when standard output carries no merged text.
     bool verbose = false;
-    bool toStdout = false;
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
-    bool doMinify = false;
     HeaderFile headerFile;
     SourceFile sourceFile;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One word of a list option, as the command line gave it.
+struct ListWord {
+    /// The word itself; for a word read as a number, the argument library's text form of it.
+    std::string text;
+    /// False for a word read as a number, which no stage takes as a name.
+    bool isString = true;
+};
+
+/// Everything the command line asks of one run, read once right after parsing. One field per
+/// option; a switch is true when given.
+struct RunOptions {
+    std::vector<ListWord> in;
+    std::string out;
+    bool noSourcemap = false;
+    bool justSource = false;
+    bool justHeader = false;
+    bool toStdout = false;
+    bool version = false;
+    bool verbose = false;
+    /// Empty when --define is absent; given without words it still asks for the blank line.
+    std::optional<std::vector<ListWord>> define;
+    std::vector<ListWord> filetypesHeader;
+    std::vector<ListWord> filetypesSource;
+    std::vector<ListWord> exclude;
+    bool minify = false;
+    bool loc = false;
+    bool dryrun = false;
+    bool stripComments = false;
+    /// Empty when --license-file is absent; given without a word it names the empty path.
+    std::optional<std::string> licenseFile;
+};
