@@ -94,7 +94,7 @@ void CmdArgsInterface::SetBriefDescription(const std::string& description) {
     briefDescription = description;
 }
 
-const std::string& CmdArgsInterface::GetBriefDescription() {
+const std::string& CmdArgsInterface::GetBriefDescription() const {
     return briefDescription;
 }
 

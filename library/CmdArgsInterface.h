@@ -49,7 +49,7 @@ public:
     void ClearConstraints();
 
     void SetBriefDescription(const std::string& description);
-    const std::string& GetBriefDescription();
+    const std::string& GetBriefDescription() const;
 
     /// When on, Parse reports a library error with the help text and ends the process.
     void SetCrashOnFail(bool enabled);

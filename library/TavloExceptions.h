@@ -7,8 +7,8 @@
 
 namespace Tavlo {
 
-/// Root of the library's exceptions. The message is read with What(); the standard what() is
-/// deliberately left alone.
+/// Root of the library's exceptions. The message is read with What(), or with the standard what()
+/// by code that catches std::exception.
 class TavloException : public std::exception {
 public:
     TavloException() = default;
@@ -16,6 +16,7 @@ public:
     ~TavloException() override = default;
 
     const std::string& What() const { return message; }
+    const char* what() const noexcept override { return message.c_str(); }
 
 protected:
     std::string message;

@@ -96,6 +96,27 @@ TEST(TavloExceptions, CarryTheirMessageThroughBaseClassesAndCopies) {
     EXPECT_THROW(throw TavloConstraintTypeMissmatch("--k", INT, STRING, ""), std::exception);
 }
 
+TEST(TavloExceptions, AnswerTheStandardQueryWithTheirMessage) {
+    const std::vector<std::pair<std::function<void()>, std::string>> rows = {
+        {[] { throw TavloConstraintTypeMissmatch("--out", STRING, LIST, "Output name"); },
+         "Cannot convert parameter --out to type STRING. You supplied type: LIST.\n"
+         "--out   => Output name"},
+        {[] { throw TavloConstraintMissingValue("--in", ""); }, "Missing required parameter --in."},
+        {[] { throw TavloConstraintIncompatibleParameters("--a", "--b"); },
+         "Parameter \"--a\" is NOT compatible with parameter \"--b\"!"},
+        {[] { throw TavloInvalidKeyException(); }, ""},
+        {[] { throw TavloValueNotConvertibleException(); }, ""},
+    };
+    for (const auto& [raise, message] : rows) {
+        try {
+            raise();
+            ADD_FAILURE() << "nothing thrown for " << message;
+        } catch (const std::exception& failure) {
+            EXPECT_EQ(std::string(failure.what()), message);
+        }
+    }
+}
+
 TEST(TavloExceptions, FormTheFamilyTree) {
     EXPECT_TRUE((std::is_base_of_v<std::exception, TavloException>));
     EXPECT_TRUE((std::is_base_of_v<TavloException, TavloValueNotConvertibleException>));

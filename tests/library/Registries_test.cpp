@@ -37,7 +37,8 @@ TEST(CmdArgsInterface, StoresFlagsAndBriefDescription) {
     cmdArgs.SetBriefDescription("A tool.");
     EXPECT_FALSE(cmdArgs.GetCatchHelp());
     EXPECT_FALSE(cmdArgs.GetCrashOnFail());
-    EXPECT_EQ(cmdArgs.GetBriefDescription(), "A tool.");
+    const CmdArgsInterface& readOnly = cmdArgs;
+    EXPECT_EQ(readOnly.GetBriefDescription(), "A tool.");
 }
 
 TEST(CmdArgsInterface, ReplacesDescriptionsAndClearsThem) {
