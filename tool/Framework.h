@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../library/Tavlo.h"
 
 #include "File.h"
+#include "OutputFile.h"
 
 /// The driver: constructing it runs the whole tool, from parsing the command line to the last
 /// output. Every failure ends the process from inside the constructor.
@@ -29,13 +31,15 @@ private:
     /// Frees `text` of every loaded file, for a text that no later stage reads.
     static void ReleaseFileTexts(std::string File::*text);
 
+    /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
     void Deploy();
+    void PrintOutputs() const;
     void RefuseToOverwriteInputs() const;
-    void DeployFile(const File& file);
+    void DeployFile(const OutputFile& output);
     void CountLoc();
 
     /// Calls visit with the text of each string entry of list, in order; every other entry gets
@@ -54,6 +58,6 @@ private:
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
     bool doMinify = false;
-    HeaderFile headerFile;
-    SourceFile sourceFile;
+    /// The run's outputs in the order they are printed and written.
+    std::vector<OutputFile> outputs;
 };
