@@ -169,21 +169,19 @@ void Framework::IngestFiles() {
 
 void Framework::MergeFiles() {
     const Path headerPath(options.out + ".h");
-    const Path sourcePath(options.out + ".cpp");
-    headerFile.directory = headerPath.Parent();
-    sourceFile.directory = sourcePath.Parent();
-    headerFile.path = headerPath;
-    sourceFile.path = sourcePath;
-
     const bool sourcemap = !options.noSourcemap;
     if (makeHeaderFile) {
         Progress("[Module: Main] Merging header file...");
-        headerFile.content = Merger::MergeHeaderFile(sourcemap);
+        outputs.push_back(
+            {headerPath, Merger::MergeHeaderFile(sourcemap), OutputFile::Kind::Header});
         Progress("[Module: Main] Finished merging header file.");
     }
     if (makeSourceFile) {
+        // The source includes the header by name also when this run does not write it.
         Progress("[Module: Main] Merging source file...");
-        sourceFile.content = Merger::MergeSourceFile(sourcemap, headerFile.path);
+        outputs.push_back({Path(options.out + ".cpp"),
+                           Merger::MergeSourceFile(sourcemap, headerPath),
+                           OutputFile::Kind::Source});
         Progress("[Module: Main] Finished merging source file.");
     }
 }
@@ -197,17 +195,18 @@ void Framework::AddAdditionalMacros() {
                            macros += "#define " + definition + "\n";
                        });
     macros += "\n";
-    headerFile.content = macros + headerFile.content;
+    for (OutputFile& output : outputs) {
+        if (output.kind == OutputFile::Kind::Header) {
+            output.text = macros + output.text;
+        }
+    }
 }
 
 void Framework::Minify() {
-    if (makeHeaderFile) {
-        Progress("[Module: Main] Minifying header...");
-        headerFile.content = ::Minify::ParseString(std::move(headerFile.content), verbose);
-    }
-    if (makeSourceFile) {
-        Progress("[Module: Main] Minifying source...");
-        sourceFile.content = ::Minify::ParseString(std::move(sourceFile.content), verbose);
+    for (OutputFile& output : outputs) {
+        Progress(output.kind == OutputFile::Kind::Header ? "[Module: Main] Minifying header..."
+                                                         : "[Module: Main] Minifying source...");
+        output.text = ::Minify::ParseString(std::move(output.text), verbose);
     }
 }
 
@@ -226,11 +225,8 @@ void Framework::AddLicense() {
         return;
     }
     block += "*/\n\n";
-    if (makeHeaderFile) {
-        headerFile.content = block + headerFile.content;
-    }
-    if (makeSourceFile) {
-        sourceFile.content = block + sourceFile.content;
+    for (OutputFile& output : outputs) {
+        output.text = block + output.text;
     }
 }
 
@@ -240,35 +236,26 @@ void Framework::Deploy() {
         return;
     }
     RefuseToOverwriteInputs();
-
     if (options.toStdout) {
-        if (makeHeaderFile) {
-            std::cout << headerFile.content;
-        }
-        if (makeHeaderFile && makeSourceFile) {
-            std::cout << std::endl << "/* FILE_DELIMINATOR */" << std::endl;
-        }
-        if (makeSourceFile) {
-            std::cout << sourceFile.content;
-        }
-        std::cout.flush();
+        PrintOutputs();
     }
-
-    if (makeHeaderFile) {
-        DeployFile(headerFile);
-    }
-    if (makeSourceFile) {
-        DeployFile(sourceFile);
+    for (const OutputFile& output : outputs) {
+        DeployFile(output);
     }
 }
 
-void Framework::RefuseToOverwriteInputs() const {
-    for (const auto& [produced, output] :
-         {std::pair<bool, const File&>{makeHeaderFile, headerFile},
-          std::pair<bool, const File&>{makeSourceFile, sourceFile}}) {
-        if (!produced) {
-            continue;
+void Framework::PrintOutputs() const {
+    for (std::size_t index = 0; index < outputs.size(); ++index) {
+        if (index != 0) {
+            std::cout << std::endl << "/* FILE_DELIMINATOR */" << std::endl;
         }
+        std::cout << outputs[index].text;
+    }
+    std::cout.flush();
+}
+
+void Framework::RefuseToOverwriteInputs() const {
+    for (const OutputFile& output : outputs) {
         // Another name for an input (a symlink, a hard link) would overwrite it too. The inputs'
         // identities were taken as they were read, so only the output is asked about here; an
         // output that does not exist yet can only match an input by name.
@@ -285,10 +272,10 @@ void Framework::RefuseToOverwriteInputs() const {
     }
 }
 
-void Framework::DeployFile(const File& file) {
-    const std::string name = file.path.ToString('/');
+void Framework::DeployFile(const OutputFile& output) {
+    const std::string name = output.path.ToString('/');
     Progress("[Module: Main] Writing file '" + name + "'...");
-    switch (OutputWriter::Write(name, file.content)) {
+    switch (OutputWriter::Write(name, output.text)) {
     case OutputWriter::Result::Written:
         break;
     case OutputWriter::Result::OpenFailed:

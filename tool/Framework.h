@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "File.h"
+#include "OutputFile.h"
 #include "RunOptions.h"
 
 /// The driver: constructing it runs the whole tool, from parsing the command line to the last
@@ -29,13 +30,15 @@ private:
     /// Frees `text` of every loaded file, for a text that no later stage reads.
     static void ReleaseFileTexts(std::string File::*text);
 
+    /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
     void Deploy();
+    void PrintOutputs() const;
     void RefuseToOverwriteInputs() const;
-    void DeployFile(const File& file);
+    void DeployFile(const OutputFile& output);
     void CountLoc();
 
     /// Calls visit with the text of each string word, in order; every word read as a number gets
@@ -55,6 +58,6 @@ private:
     bool verbose = false;
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
-    HeaderFile headerFile;
-    SourceFile sourceFile;
+    /// The run's outputs in the order they are printed and written.
+    std::vector<OutputFile> outputs;
 };
