@@ -2,6 +2,7 @@
 
 #include "../tool/CodeParser.h"
 #include "../tool/Minify.h"
+#include "../tool/Status.h"
 #include "PreprocessingTokens.h"
 #include "PropertyCheck.h"
 
@@ -40,7 +41,8 @@ inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
 /// preprocessing tokens, directive lines included. Tokens are not compared for texts that the
 /// tool reads otherwise than a compiler (see PreprocessingTokens::IsReadOtherwiseThanByACompiler).
 inline void CheckMinifyProperties(const std::string& code) {
-    const std::string minified = Minify::ParseString(code, false);
+    RecordingStatus status;
+    const std::string minified = Minify::ParseString(code, status);
     Require(minified.find('\r') == std::string::npos, "a carriage return is left");
     if (PreprocessingTokens::IsReadOtherwiseThanByACompiler(code)) {
         return;

@@ -7,13 +7,13 @@
 #include "../tool/IncludeCuller.h"
 #include "../tool/IncludeDirective.h"
 #include "../tool/Merger.h"
+#include "../tool/Status.h"
 #include "MinifyProperties.h"
 #include "PropertyCheck.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -46,8 +46,9 @@ public:
             FileExtensions::RegisterSourceExtension(extension);
         }
 
+        RecordingStatus status;
         try {
-            FileLoader::LoadFile(Path("main.cpp"), false);
+            FileLoader::LoadFile(Path("main.cpp"), status);
         } catch (const std::runtime_error& error) {
             const std::string message = error.what();
             Require(message.compare(0, 47, "[Module: FileDictionary] Failed to load file: '") == 0,
@@ -62,19 +63,16 @@ public:
                     "the text of " + key + " is not its disk bytes");
         }
         if ((stages & 1) != 0) {
-            CommentStripper::ParseFiles(files, false);
+            CommentStripper::ParseFiles(files, status);
         }
-        IncludeCuller::ParseFiles(files, false);
+        IncludeCuller::ParseFiles(files, status);
         for (const std::shared_ptr<File>& file : files) {
             Require(IncludeDirective::FindAll(file->content).empty(),
                     "a quoted include survives culling in " + file->path.ToString('/'));
         }
 
         const bool sourcemap = (stages & 4) == 0;
-        std::streambuf* const quietError = std::cerr.rdbuf(nullptr);
-        const std::string header = Merger::MergeHeaderFile(sourcemap);
-        std::cerr.rdbuf(quietError);
-        std::cerr.clear();
+        const std::string header = Merger::MergeHeaderFile(sourcemap, status);
         const std::string source = Merger::MergeSourceFile(sourcemap, Path("out.h"));
 
         std::size_t headerSize = std::string("#pragma once\n").size();

@@ -2,7 +2,6 @@
 
 #include "CodeParser.h"
 
-#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,17 +33,15 @@ bool CommentStripperIsBlank(const std::string& text, const std::size_t begin,
 
 } // namespace
 
-void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {
+void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
     for (const std::shared_ptr<File>& file : files) {
-        ParseFile(file, verbose);
+        ParseFile(file, status);
     }
 }
 
-void CommentStripper::ParseFile(const std::shared_ptr<File>& file, const bool verbose) {
-    if (verbose) {
-        std::cout << "[Module: CommentStripper] Stripping comments from file: "
-                  << file->path.ToString('/') << std::endl;
-    }
+void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& status) {
+    status.Info("[Module: CommentStripper] Stripping comments from file: " +
+                file->path.ToString('/'));
     const std::string& content = file->content;
     // Index i holds whether line i + 1 was blank before stripping.
     std::vector<bool> linesToKeep;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "Status.h"
 
 #include <memory>
 #include <vector>
@@ -10,8 +11,8 @@
 class CommentStripper {
 public:
     /// `ParseFile` for each file, in order.
-    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
     /// Rewrites the file's `content`; `originalContent` stays as read. Every line written ends
     /// with a line break.
-    static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
+    static void ParseFile(const std::shared_ptr<File>& file, Status& status);
 };

@@ -1,7 +1,6 @@
 #include "DriverErrors.h"
 
 #include <cstdlib>
-#include <iostream>
 
 std::string DriverErrors::FatalLine(const std::string& reason) {
     return "[Module: Main] Fatal error: '" + reason + "'";
@@ -22,15 +21,10 @@ std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
 std::string DriverErrors::JustHeaderWithJustSource() {
     return "It's impossible to compile JUST the header and JUST the source.\n"
            "The options '--just-header' and '--just-source' are INCOMPATIBLE. Omit these "
-           "completely to generate both files!\n";
+           "completely to generate both files!";
 }
 
-void DriverErrors::Exit(const std::string& line) {
-    ExitWithText(line + "\n");
-}
-
-void DriverErrors::ExitWithText(const std::string& text) {
-    std::cout.flush();
-    std::cerr << text << std::flush;
+void DriverErrors::Exit(Status& status, const std::string& line) {
+    status.Error(line);
     std::exit(fatalStatus);
 }

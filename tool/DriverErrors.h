@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Status.h"
+
 /// The driver's fatal failures: every exact text and the exit status they end the process with.
 class DriverErrors {
 public:
@@ -23,12 +25,9 @@ public:
     /// The line for an output that would replace the loaded project file named by inputKeyText.
     static std::string RefusingToOverwrite(const std::string& inputKeyText);
 
-    /// The two lines (each with its newline) for --just-header given with --just-source.
+    /// The two lines (a line break between them) for --just-header given with --just-source.
     static std::string JustHeaderWithJustSource();
 
-    /// Writes text and a newline to standard error and ends the process with fatalStatus.
-    [[noreturn]] static void Exit(const std::string& line);
-
-    /// Like Exit, but text already holds its line ends.
-    [[noreturn]] static void ExitWithText(const std::string& text);
+    /// Reports `line` as the run's fatal error and ends the process with fatalStatus.
+    [[noreturn]] static void Exit(Status& status, const std::string& line);
 };

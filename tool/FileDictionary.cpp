@@ -3,7 +3,6 @@
 #include "FileExtensions.h"
 #include "ProjectFileReader.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -12,19 +11,17 @@ std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
 std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
 std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
 
-std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, const bool verbose) {
+std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
     if (lookup_files.count(keyText) != 0) {
         throw std::runtime_error(AlreadyLoadedMessage(keyText));
     }
-    return Load(path, keyText, verbose);
+    return Load(path, keyText, status);
 }
 
 std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& keyText,
-                                           const bool verbose) {
-    if (verbose) {
-        std::cout << "[Module: FileDictionary] Reading file: " << keyText << std::endl;
-    }
+                                           Status& status) {
+    status.Info("[Module: FileDictionary] Reading file: " + keyText);
     const FILE_TYPE type = FileExtensions::GetFiletypeByExtension(path.GetExtension());
     if (type == UNKNOWN) {
         throw std::runtime_error(UnknownExtensionMessage(keyText, 1));
@@ -60,14 +57,14 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     return file;
 }
 
-std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, const bool verbose) {
+std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
     const auto found = lookup_files.find(keyText);
     if (found != lookup_files.end()) {
         return found->second;
     }
     try {
-        return Load(path, keyText, verbose);
+        return Load(path, keyText, status);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(FailedToLoadMessage(keyText, error.what()));
     }

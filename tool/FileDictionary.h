@@ -2,6 +2,7 @@
 
 #include "File.h"
 #include "Path.h"
+#include "Status.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +14,11 @@ class FileDictionary {
 public:
     /// Registers, classifies and reads a file not loaded yet; throws std::runtime_error when it is
     /// loaded already, its extension is unknown, or it cannot be opened or read. Never null.
-    static std::shared_ptr<File> LoadFile(const Path& path, bool verbose);
+    static std::shared_ptr<File> LoadFile(const Path& path, Status& status);
 
     /// The file for this path, loaded first when needed; a load failure is rethrown as a
     /// std::runtime_error that names the path.
-    static std::shared_ptr<File> EzLoad(const Path& path, bool verbose);
+    static std::shared_ptr<File> EzLoad(const Path& path, Status& status);
 
     static bool IsFileAlreadyLoaded(const Path& path);
 
@@ -36,7 +37,7 @@ public:
 
 private:
     /// `LoadFile` of a path whose key text is known already and not loaded yet.
-    static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, bool verbose);
+    static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, Status& status);
 
     /// The text of a project file as stored: a leading UTF-8 byte-order mark dropped, a carriage
     /// return that no line feed follows turned into a line feed, and a line end added to a last

@@ -3,10 +3,9 @@
 #include "FileDictionary.h"
 #include "IncludeDirective.h"
 
-#include <iostream>
 #include <stdexcept>
 
-void FileLoader::LoadFile(const Path& path, const bool verbose) {
+void FileLoader::LoadFile(const Path& path, Status& status) {
     struct Following {
         std::shared_ptr<File> file;
         std::size_t nextInclude;
@@ -14,14 +13,11 @@ void FileLoader::LoadFile(const Path& path, const bool verbose) {
     std::vector<Following> stack;
 
     const auto startFollowing = [&](const Path& target) -> const File* {
-        const std::shared_ptr<File> file = FileDictionary::EzLoad(target, verbose);
+        const std::shared_ptr<File> file = FileDictionary::EzLoad(target, status);
         if (file && file->followState != File::FollowState::NotFollowed) {
             return file.get();
         }
-        if (verbose) {
-            std::cout << "[Module: FileLoader] Looking for includes: " << target.ToString('/')
-                      << std::endl;
-        }
+        status.Info("[Module: FileLoader] Looking for includes: " + target.ToString('/'));
         if (!file) {
             throw std::runtime_error(NullFileMessage(target.ToString('/')));
         }
@@ -54,9 +50,9 @@ void FileLoader::LoadFile(const Path& path, const bool verbose) {
     }
 }
 
-void FileLoader::LoadFiles(const std::vector<Path>& paths, const bool verbose) {
+void FileLoader::LoadFiles(const std::vector<Path>& paths, Status& status) {
     for (const Path& path : paths) {
-        LoadFile(path, verbose);
+        LoadFile(path, status);
     }
 }
 

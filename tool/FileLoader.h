@@ -2,6 +2,7 @@
 
 #include "File.h"
 #include "Path.h"
+#include "Status.h"
 
 #include <memory>
 #include <string>
@@ -14,10 +15,10 @@ class FileLoader {
 public:
     /// Loads `path` if needed and follows its includes; load failures pass through as
     /// std::runtime_error. Works without recursion, so include chains of any depth are fine.
-    static void LoadFile(const Path& path, bool verbose);
+    static void LoadFile(const Path& path, Status& status);
 
     /// `LoadFile` for each path in order.
-    static void LoadFiles(const std::vector<Path>& paths, bool verbose);
+    static void LoadFiles(const std::vector<Path>& paths, Status& status);
 
     /// Replaces the file's `includes` with the quoted includes of its `content`; loads nothing.
     static void ParseIncludes(const std::shared_ptr<File>& file);

@@ -30,16 +30,17 @@ Framework::Framework(int argc, char** argv) {
         options = Commandline::Parse(argc, argv);
     } catch (const std::runtime_error& error) {
         // The library leaves numbers it cannot convert (an integer beyond 64 bits) to its caller.
-        DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
+        DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }
     DetermineCLISwitches();
     Pipeline();
 }
 
 void Framework::DetermineCLISwitches() {
-    verbose = options.verbose && !options.toStdout;
+    // Progress is written only when asked for and when standard output carries no merged text.
+    status = ConsoleStatus(options.verbose && !options.toStdout);
     if (options.justHeader && options.justSource) {
-        DriverErrors::ExitWithText(DriverErrors::JustHeaderWithJustSource());
+        DriverErrors::Exit(status, DriverErrors::JustHeaderWithJustSource());
     }
     makeHeaderFile = !options.justSource;
     makeSourceFile = !options.justHeader;
@@ -50,17 +51,17 @@ void Framework::Pipeline() {
         PrintVersionAndExit();
     }
 
-    Progress("[Module: Main] Registering file extensions...");
+    status.Info("[Module: Main] Registering file extensions...");
     RegisterHeaderFileExtensions();
     RegisterSourceFileExtensions();
-    Progress("[Module: Main] Finished registering file extensions...");
+    status.Info("[Module: Main] Finished registering file extensions...");
 
     try {
-        Progress("[Module: Main] Ingesting files...");
+        status.Info("[Module: Main] Ingesting files...");
         IngestFiles();
-        Progress("[Module: Main] Ingest finished...");
+        status.Info("[Module: Main] Ingest finished...");
     } catch (const std::runtime_error& error) {
-        DriverErrors::Exit(DriverErrors::FatalLine(error.what()));
+        DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }
     // Only the line count reads the texts as read; without it they are a second copy of the
     // project held to the end.
@@ -70,23 +71,23 @@ void Framework::Pipeline() {
     }
 
     if (options.stripComments) {
-        Progress("[Module: Main] Stripping comments...");
-        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), verbose);
-        Progress("[Module: Main] Finished stripping comments...");
+        status.Info("[Module: Main] Stripping comments...");
+        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
+        status.Info("[Module: Main] Finished stripping comments...");
     }
 
-    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), verbose);
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
 
-    Progress("[Module: Main] Preparing merge...");
+    status.Info("[Module: Main] Preparing merge...");
     MergeFiles();
     // The merged texts hold the working texts now.
     ReleaseFileTexts(&File::content);
-    Progress("[Module: Main] Finished merge...");
+    status.Info("[Module: Main] Finished merge...");
 
     if (options.define) {
-        Progress("[Module: Main] Preparing to define additional macros...");
+        status.Info("[Module: Main] Preparing to define additional macros...");
         AddAdditionalMacros();
-        Progress("[Module: Main] Finished defining macros...");
+        status.Info("[Module: Main] Finished defining macros...");
     }
 
     if (options.minify) {
@@ -94,9 +95,9 @@ void Framework::Pipeline() {
     }
 
     if (options.licenseFile) {
-        Progress("[Module: Main] Preparing to add license...");
+        status.Info("[Module: Main] Preparing to add license...");
         AddLicense();
-        Progress("[Module: Main] License added.");
+        status.Info("[Module: Main] License added.");
     }
 
     Deploy();
@@ -122,8 +123,8 @@ void Framework::ForEachStringEntry(const std::vector<ListWord>& words,
                                    const std::function<void(const std::string&)>& visit) {
     for (const ListWord& word : words) {
         if (!word.isString) {
-            Warn("[Module: Main] [Warning]: " + warningStart + word.text +
-                 "'. (not identified as string)");
+            status.Warning("[Module: Main] [Warning]: " + warningStart + word.text +
+                           "'. (not identified as string)");
             continue;
         }
         visit(word.text);
@@ -134,7 +135,7 @@ void Framework::RegisterHeaderFileExtensions() {
     ForEachStringEntry(
         options.filetypesHeader, "Unable to register header file extension '",
         [this](const std::string& extension) {
-            Progress("[Module: Main] Registering header file extension: " + extension + ".");
+            status.Info("[Module: Main] Registering header file extension: " + extension + ".");
             FileExtensions::RegisterHeaderExtension(extension);
         });
 }
@@ -143,7 +144,7 @@ void Framework::RegisterSourceFileExtensions() {
     ForEachStringEntry(
         options.filetypesSource, "Unable to register source file extension '",
         [this](const std::string& extension) {
-            Progress("[Module: Main] Registering source file extension: " + extension + ".");
+            status.Info("[Module: Main] Registering source file extension: " + extension + ".");
             FileExtensions::RegisterSourceExtension(extension);
         });
 }
@@ -155,34 +156,34 @@ void Framework::IngestFiles() {
         options.exclude, "Unable to register file to excluded list: '",
         [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
 
-    ForEachStringEntry(options.in, "Unable to ingest file '",
-                       [this, &excluded](const std::string& text) {
-                           const Path path(text);
-                           if (excluded.count(path.ToString('/')) != 0) {
-                               Progress("[Module: Main] Ignoring excluded file: '" + text + "'.");
-                               return;
-                           }
-                           Progress("[Module: Main] Ingesting file: '" + text + "'.");
-                           FileLoader::LoadFile(path, verbose);
-                       });
+    ForEachStringEntry(
+        options.in, "Unable to ingest file '", [this, &excluded](const std::string& text) {
+            const Path path(text);
+            if (excluded.count(path.ToString('/')) != 0) {
+                status.Info("[Module: Main] Ignoring excluded file: '" + text + "'.");
+                return;
+            }
+            status.Info("[Module: Main] Ingesting file: '" + text + "'.");
+            FileLoader::LoadFile(path, status);
+        });
 }
 
 void Framework::MergeFiles() {
     const Path headerPath(options.out + ".h");
     const bool sourcemap = !options.noSourcemap;
     if (makeHeaderFile) {
-        Progress("[Module: Main] Merging header file...");
+        status.Info("[Module: Main] Merging header file...");
         outputs.push_back(
-            {headerPath, Merger::MergeHeaderFile(sourcemap), OutputFile::Kind::Header});
-        Progress("[Module: Main] Finished merging header file.");
+            {headerPath, Merger::MergeHeaderFile(sourcemap, status), OutputFile::Kind::Header});
+        status.Info("[Module: Main] Finished merging header file.");
     }
     if (makeSourceFile) {
         // The source includes the header by name also when this run does not write it.
-        Progress("[Module: Main] Merging source file...");
+        status.Info("[Module: Main] Merging source file...");
         outputs.push_back({Path(options.out + ".cpp"),
                            Merger::MergeSourceFile(sourcemap, headerPath),
                            OutputFile::Kind::Source});
-        Progress("[Module: Main] Finished merging source file.");
+        status.Info("[Module: Main] Finished merging source file.");
     }
 }
 
@@ -190,8 +191,8 @@ void Framework::AddAdditionalMacros() {
     std::string macros;
     ForEachStringEntry(*options.define, "Unable to register macro '",
                        [this, &macros](const std::string& definition) {
-                           Progress("[Module: Main] Prepending additional macro: '" + definition +
-                                    "'.");
+                           status.Info("[Module: Main] Prepending additional macro: '" +
+                                       definition + "'.");
                            macros += "#define " + definition + "\n";
                        });
     macros += "\n";
@@ -204,9 +205,9 @@ void Framework::AddAdditionalMacros() {
 
 void Framework::Minify() {
     for (OutputFile& output : outputs) {
-        Progress(output.kind == OutputFile::Kind::Header ? "[Module: Main] Minifying header..."
-                                                         : "[Module: Main] Minifying source...");
-        output.text = ::Minify::ParseString(std::move(output.text), verbose);
+        status.Info(output.kind == OutputFile::Kind::Header ? "[Module: Main] Minifying header..."
+                                                            : "[Module: Main] Minifying source...");
+        output.text = ::Minify::ParseString(std::move(output.text), status);
     }
 }
 
@@ -220,8 +221,8 @@ void Framework::AddLicense() {
     }
     // A path that opens but cannot be read (a directory) is as unusable as a missing one.
     if (!license.is_open() || license.bad()) {
-        Warn("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" + name +
-             "'. Skipping license...");
+        status.Warning("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" +
+                       name + "'. Skipping license...");
         return;
     }
     block += "*/\n\n";
@@ -232,7 +233,7 @@ void Framework::AddLicense() {
 
 void Framework::Deploy() {
     if (options.dryrun) {
-        Progress("[Module: Main] Skipping deployment due to dryrun...");
+        status.Info("[Module: Main] Skipping deployment due to dryrun...");
         return;
     }
     RefuseToOverwriteInputs();
@@ -254,7 +255,7 @@ void Framework::PrintOutputs() const {
     std::cout.flush();
 }
 
-void Framework::RefuseToOverwriteInputs() const {
+void Framework::RefuseToOverwriteInputs() {
     for (const OutputFile& output : outputs) {
         // Another name for an input (a symlink, a hard link) would overwrite it too. The inputs'
         // identities were taken as they were read, so only the output is asked about here; an
@@ -263,27 +264,29 @@ void Framework::RefuseToOverwriteInputs() const {
             OutputWriter::IdentityOf(output.path.ToString('/'));
         for (const auto& file : FileDictionary::GetAllFiles()) {
             if (identity && file->identity == identity) {
-                DriverErrors::Exit(DriverErrors::RefusingToOverwrite(file->path.ToString('/')));
+                DriverErrors::Exit(status,
+                                   DriverErrors::RefusingToOverwrite(file->path.ToString('/')));
             }
         }
         if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
-            DriverErrors::Exit(DriverErrors::RefusingToOverwrite(output.path.ToString('/')));
+            DriverErrors::Exit(status,
+                               DriverErrors::RefusingToOverwrite(output.path.ToString('/')));
         }
     }
 }
 
 void Framework::DeployFile(const OutputFile& output) {
     const std::string name = output.path.ToString('/');
-    Progress("[Module: Main] Writing file '" + name + "'...");
+    status.Info("[Module: Main] Writing file '" + name + "'...");
     switch (OutputWriter::Write(name, output.text)) {
     case OutputWriter::Result::Written:
         break;
     case OutputWriter::Result::OpenFailed:
-        DriverErrors::Exit(DriverErrors::UnableToOpenOutput(name));
+        DriverErrors::Exit(status, DriverErrors::UnableToOpenOutput(name));
     case OutputWriter::Result::WriteFailed:
-        DriverErrors::Exit(DriverErrors::UnableToWriteOutput(name));
+        DriverErrors::Exit(status, DriverErrors::UnableToWriteOutput(name));
     }
-    Progress("[Module: Main] Finished writing file.");
+    status.Info("[Module: Main] Finished writing file.");
 }
 
 void Framework::CountLoc() {
@@ -340,14 +343,4 @@ std::string Framework::LocReport(std::size_t totalLines, std::size_t headerLines
            << "   Of that: " << blankLines << " are blank or comment-only. That's " << blankShare
            << "%.\n";
     return report.str();
-}
-
-void Framework::Progress(const std::string& text) const {
-    if (verbose) {
-        std::cout << text << std::endl;
-    }
-}
-
-void Framework::Warn(const std::string& text) {
-    std::cerr << text << std::endl;
 }

@@ -8,6 +8,7 @@
 #include "File.h"
 #include "OutputFile.h"
 #include "RunOptions.h"
+#include "Status.h"
 
 /// The driver: constructing it runs the whole tool, from parsing the command line to the last
 /// output. Every failure ends the process from inside the constructor.
@@ -37,27 +38,22 @@ private:
     void AddLicense();
     void Deploy();
     void PrintOutputs() const;
-    void RefuseToOverwriteInputs() const;
+    void RefuseToOverwriteInputs();
     void DeployFile(const OutputFile& output);
     void CountLoc();
 
     /// Calls visit with the text of each string word, in order; every word read as a number gets
     /// the warning "[Module: Main] [Warning]: " + warningStart + its text form + "'. (not
     /// identified as string)" and is skipped.
-    static void ForEachStringEntry(const std::vector<ListWord>& words,
-                                   const std::string& warningStart,
-                                   const std::function<void(const std::string&)>& visit);
-
-    /// A progress line on standard output, written only when verbose.
-    void Progress(const std::string& text) const;
-    /// A warning line on standard error, written whatever verbose says.
-    static void Warn(const std::string& text);
+    void ForEachStringEntry(const std::vector<ListWord>& words, const std::string& warningStart,
+                            const std::function<void(const std::string&)>& visit);
 
     RunOptions options;
-    /// Progress is written only when asked for and when standard output carries no merged text.
-    bool verbose = false;
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
+    /// Where every progress line, warning and fatal line of the run goes; quiet until the switches
+    /// say whether the run is verbose.
+    ConsoleStatus status{false};
     /// The run's outputs in the order they are printed and written.
     std::vector<OutputFile> outputs;
 };

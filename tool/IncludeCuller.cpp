@@ -2,22 +2,18 @@
 
 #include "IncludeDirective.h"
 
-#include <iostream>
 #include <utility>
 
 std::vector<IncludeCuller::LineCut> IncludeCuller::linesToSkip;
 
-void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {
+void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
     for (std::shared_ptr<File>& file : files) {
-        ParseFile(file, verbose);
+        ParseFile(file, status);
     }
 }
 
-void IncludeCuller::ParseFile(std::shared_ptr<File>& file, const bool verbose) {
-    if (verbose) {
-        std::cout << "[Module: IncludeCuller] Culling includes from file: "
-                  << file->path.ToString('/') << std::endl;
-    }
+void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
+    status.Info("[Module: IncludeCuller] Culling includes from file: " + file->path.ToString('/'));
     FindLinesToCull(file);
     RemoveFoundLines(file);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "Status.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,10 +12,10 @@
 class IncludeCuller {
 public:
     /// `ParseFile` for each file, in order.
-    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
 
     /// Finds the file's quoted include lines and removes them from its `content`.
-    static void ParseFile(std::shared_ptr<File>& file, bool verbose);
+    static void ParseFile(std::shared_ptr<File>& file, Status& status);
 
     /// Records which lines of the file's `content` are to go.
     static void FindLinesToCull(const std::shared_ptr<File>& file);

@@ -4,16 +4,15 @@
 
 #include <cstddef>
 #include <functional>
-#include <iostream>
 #include <queue>
 #include <unordered_map>
 #include <vector>
 
-std::string Merger::MergeHeaderFile(const bool sourcemap) {
-    return Concatenate("#pragma once\n", HeaderOrder(), sourcemap, false);
+std::string Merger::MergeHeaderFile(const bool sourcemap, Status& status) {
+    return Concatenate("#pragma once\n", HeaderOrder(status), sourcemap, false);
 }
 
-std::vector<const File*> Merger::HeaderOrder() {
+std::vector<const File*> Merger::HeaderOrder(Status& status) {
     const std::vector<std::shared_ptr<HeaderFile>>& headers = FileDictionary::GetAllHeaderFiles();
     const std::size_t count = headers.size();
 
@@ -60,9 +59,8 @@ std::vector<const File*> Merger::HeaderOrder() {
             for (const File::IncludeStatement& include : headers[next]->includes) {
                 const auto target = indexOf.find(include.target);
                 if (target == indexOf.end() || !emitted[target->second]) {
-                    std::cerr << IncludeBeforeMergeWarning(headers[next]->path.ToString('/'),
-                                                           include.path.ToString('/'))
-                              << std::endl;
+                    status.Warning(IncludeBeforeMergeWarning(headers[next]->path.ToString('/'),
+                                                             include.path.ToString('/')));
                     break;
                 }
             }

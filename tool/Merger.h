@@ -2,6 +2,7 @@
 
 #include "File.h"
 #include "Path.h"
+#include "Status.h"
 
 #include <string>
 #include <vector>
@@ -11,16 +12,16 @@ class Merger {
 public:
     /// "#pragma once", then every loaded header after the headers it includes; among headers ready
     /// at once, the first loaded goes first. A header that can never be ready (an include cycle,
-    /// or an included non-header) is merged anyway, with a warning on standard error. A header
-    /// whose text ends in a line splice is followed by one more line break.
-    static std::string MergeHeaderFile(bool sourcemap);
+    /// or an included non-header) is merged anyway, with a warning to `status`. A header whose
+    /// text ends in a line splice is followed by one more line break.
+    static std::string MergeHeaderFile(bool sourcemap, Status& status);
 
     /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
     static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
 
 private:
     /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
-    static std::vector<const File*> HeaderOrder();
+    static std::vector<const File*> HeaderOrder(Status& status);
 
     /// `opening`, then each file's text after its source-map comment (when `sourcemap` is on),
     /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.

@@ -3,7 +3,6 @@
 #include "CodeParser.h"
 
 #include <array>
-#include <iostream>
 #include <string_view>
 #include <utility>
 
@@ -34,10 +33,8 @@ bool MinifyIsIdentifierChar(const char c) {
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-void MinifyLog(const bool verbose, const char* text) {
-    if (verbose) {
-        std::cout << "[Module: Minifier] " << text << std::endl;
-    }
+void MinifyLog(Status& status, const char* text) {
+    status.Info(std::string("[Module: Minifier] ") + text);
 }
 
 } // namespace
@@ -46,31 +43,29 @@ bool Minify::IsCharSymbolBreaking(const char c) {
     return minifySymbolBreakingChars[static_cast<unsigned char>(c)];
 }
 
-std::string Minify::ParseString(std::string code, const bool verbose) {
-    MinifyLog(verbose, "Stripping carriage returns...");
+std::string Minify::ParseString(std::string code, Status& status) {
+    MinifyLog(status, "Stripping carriage returns...");
     code = StripCarriageReturn(code);
-    MinifyLog(verbose, "Stripping blank lines...");
+    MinifyLog(status, "Stripping blank lines...");
     code = StripBlankLines(code);
-    MinifyLog(verbose, "Stripping linebreaks...");
+    MinifyLog(status, "Stripping linebreaks...");
     code = StripLinebreaks(code);
-    MinifyLog(verbose, "Converting tabs to spaces...");
+    MinifyLog(status, "Converting tabs to spaces...");
     code = TabsToSpaces(code);
-    MinifyLog(verbose, "Stripping packed spaces...");
+    MinifyLog(status, "Stripping packed spaces...");
     code = RemovePackedSpaces(code);
-    MinifyLog(verbose, "Stripping unnecessary spaces...");
+    MinifyLog(status, "Stripping unnecessary spaces...");
     return RemoveUnnecessarySpaces(code);
 }
 
-void Minify::ParseFile(const std::shared_ptr<File>& file, const bool verbose) {
-    if (verbose) {
-        std::cout << "[Module: Minifier] Minifying file: " << file->path.ToString('/') << std::endl;
-    }
-    file->content = ParseString(std::move(file->content), verbose);
+void Minify::ParseFile(const std::shared_ptr<File>& file, Status& status) {
+    status.Info("[Module: Minifier] Minifying file: " + file->path.ToString('/'));
+    file->content = ParseString(std::move(file->content), status);
 }
 
-void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, const bool verbose) {
+void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
     for (const std::shared_ptr<File>& file : files) {
-        ParseFile(file, verbose);
+        ParseFile(file, status);
     }
 }
 

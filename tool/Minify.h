@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "Status.h"
 
 #include <cstddef>
 #include <memory>
@@ -12,12 +13,12 @@
 /// input through its own CodeParser (so comments are gone from the first stage on).
 class Minify {
 public:
-    /// Runs the six stages in order; with `verbose`, each stage's log line goes first.
-    static std::string ParseString(std::string code, bool verbose);
+    /// Runs the six stages in order, each after its progress line.
+    static std::string ParseString(std::string code, Status& status);
 
     /// Replaces the file's working text by its minified form.
-    static void ParseFile(const std::shared_ptr<File>& file, bool verbose);
-    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, bool verbose);
+    static void ParseFile(const std::shared_ptr<File>& file, Status& status);
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
 
     /// Drops every carriage return before a line feed and turns every other one into a line feed
     /// (a lone carriage return ends a line, as compilers read it, in literals too), then strips

@@ -1,10 +1,9 @@
 #include "CommentStripper.h"
+#include "Status.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +22,8 @@ std::shared_ptr<File> FileWithContent(const std::string& path, const std::string
 
 std::string Stripped(const std::string& content) {
     const std::shared_ptr<File> file = FileWithContent("a.cpp", content);
-    CommentStripper::ParseFile(file, false);
+    RecordingStatus status;
+    CommentStripper::ParseFile(file, status);
     return file->content;
 }
 
@@ -72,23 +72,12 @@ TEST(CommentStripper, RemovesCommentOnlyLinesAndKeepsBlankAndCodeLines) {
 TEST(CommentStripper, ParseFilesStripsEachFileAndLogsItsKeyText) {
     std::vector<std::shared_ptr<File>> files = {FileWithContent("src/../a.cpp", "a; // x\n"),
                                                 FileWithContent("b.h", "// y\nb;\n")};
-    std::ostringstream captured;
-    std::streambuf* const previous = std::cout.rdbuf(captured.rdbuf());
-    CommentStripper::ParseFiles(files, true);
-    std::cout.rdbuf(previous);
-    EXPECT_EQ(captured.str(), "[Module: CommentStripper] Stripping comments from file: ./a.cpp\n"
+    RecordingStatus status;
+    CommentStripper::ParseFiles(files, status);
+    EXPECT_EQ(status.Infos(), "[Module: CommentStripper] Stripping comments from file: ./a.cpp\n"
                               "[Module: CommentStripper] Stripping comments from file: ./b.h\n");
     EXPECT_EQ(files[0]->content, "a;  \n");
     EXPECT_EQ(files[1]->content, "b;\n");
     EXPECT_EQ(files[0]->originalContent, "a; // x\n");
     EXPECT_EQ(files[1]->originalContent, "// y\nb;\n");
-}
-
-TEST(CommentStripper, IsSilentWhenNotVerbose) {
-    std::vector<std::shared_ptr<File>> files = {FileWithContent("a.cpp", "a; // x\n")};
-    std::ostringstream captured;
-    std::streambuf* const previous = std::cout.rdbuf(captured.rdbuf());
-    CommentStripper::ParseFiles(files, false);
-    std::cout.rdbuf(previous);
-    EXPECT_EQ(captured.str(), "");
 }

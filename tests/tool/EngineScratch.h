@@ -4,6 +4,7 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "ProjectFileReader.h"
+#include "Status.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@
 #include <vector>
 
 /// A fresh temporary working directory with empty engine registries and the default extensions;
-/// key texts are relative to the working directory, so tests write their trees here.
+/// key texts are relative to the working directory, so tests write their trees here. `status`
+/// keeps what the stages report.
 class EngineScratch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +78,9 @@ private:
 
     std::filesystem::path previousDirectory;
     std::filesystem::path directory;
+
+protected:
+    RecordingStatus status;
 };
 
 /// The message of the runtime error `action` throws, or "" when it throws none.

@@ -35,10 +35,10 @@ TEST(FileExtensions, ClassifiesExactRegisteredExtensions) {
 
 TEST_F(FileDictionaryTest, SpellingsOfOnePathShareOneFile) {
     Write("a.h", "int a;\n");
-    const auto file = FileDictionary::EzLoad(Path("x/../a.h"), false);
+    const auto file = FileDictionary::EzLoad(Path("x/../a.h"), status);
     for (const char* spelling : {"a.h", "./a.h", "x/../a.h", "/a.h"}) {
         EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path(spelling))) << spelling;
-        EXPECT_EQ(FileDictionary::EzLoad(Path(spelling), false), file) << spelling;
+        EXPECT_EQ(FileDictionary::EzLoad(Path(spelling), status), file) << spelling;
     }
     EXPECT_EQ(FileDictionary::GetAllFiles().size(), 1u);
     EXPECT_EQ(file->path.ToString('/'), "./a.h");
@@ -71,7 +71,7 @@ TEST_F(FileDictionaryTest, StoresTextWithLineEndOnEveryLine) {
     for (const Case& c : cases) {
         const std::string name = "f" + std::to_string(row++) + ".h";
         Write(name, c.disk);
-        const auto file = FileDictionary::EzLoad(Path(name), false);
+        const auto file = FileDictionary::EzLoad(Path(name), status);
         EXPECT_EQ(file->content, c.stored) << "row " << row - 1;
         EXPECT_EQ(file->originalContent, c.stored) << "row " << row - 1;
     }
@@ -81,9 +81,9 @@ TEST_F(FileDictionaryTest, KeepsLoadOrderPerKind) {
     Write("a.cpp", "");
     Write("a.h", "");
     Write("b.hpp", "");
-    FileDictionary::EzLoad(Path("a.cpp"), false);
-    FileDictionary::EzLoad(Path("a.h"), false);
-    FileDictionary::EzLoad(Path("b.hpp"), false);
+    FileDictionary::EzLoad(Path("a.cpp"), status);
+    FileDictionary::EzLoad(Path("a.h"), status);
+    FileDictionary::EzLoad(Path("b.hpp"), status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./a.cpp", "./a.h", "./b.hpp"}));
     ASSERT_EQ(FileDictionary::GetAllSourceFiles().size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
     std::filesystem::create_directory("dir.h");
     Write("x", "another file");
     Write("loaded.h", "");
-    FileDictionary::EzLoad(Path("loaded.h"), false);
+    FileDictionary::EzLoad(Path("loaded.h"), status);
     struct Case {
         std::string path;
         std::string message;
@@ -124,17 +124,19 @@ TEST_F(FileDictionaryTest, ReportsEachFailureWithItsMessage) {
                                   "Fail! Unable to open ifilestream! Path: ./x\\0.h"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), false); }),
+        EXPECT_EQ(RuntimeErrorMessageOf([&] { FileDictionary::EzLoad(Path(c.path), status); }),
                   c.message)
             << c.path;
     }
-    EXPECT_EQ(RuntimeErrorMessageOf([] { FileDictionary::LoadFile(Path("./loaded.h"), false); }),
-              "Fail! File already loaded! Path: ./loaded.h");
+    EXPECT_EQ(
+        RuntimeErrorMessageOf([this] { FileDictionary::LoadFile(Path("./loaded.h"), status); }),
+        "Fail! File already loaded! Path: ./loaded.h");
 }
 
 TEST_F(FileDictionaryTest, UnknownExtensionRegistersNothing) {
     Write("data.inc", "");
-    EXPECT_NE(RuntimeErrorMessageOf([] { FileDictionary::EzLoad(Path("data.inc"), false); }), "");
+    EXPECT_NE(RuntimeErrorMessageOf([this] { FileDictionary::EzLoad(Path("data.inc"), status); }),
+              "");
     EXPECT_FALSE(FileDictionary::IsFileAlreadyLoaded(Path("data.inc")));
     EXPECT_TRUE(FileDictionary::GetAllFiles().empty());
 }
@@ -144,7 +146,7 @@ TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
         bytes = "partial";
         return false;
     });
-    EXPECT_EQ(RuntimeErrorMessageOf([] { FileDictionary::EzLoad(Path("sub/x.h"), false); }),
+    EXPECT_EQ(RuntimeErrorMessageOf([this] { FileDictionary::EzLoad(Path("sub/x.h"), status); }),
               "[Module: FileDictionary] Failed to load file: './sub/x.h': Fail! Unable to open "
               "ifilestream! Path: ./sub/x.h");
     const auto file = FileDictionary::GetHeaderFile(Path("sub/x.h"));
@@ -153,7 +155,7 @@ TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
     EXPECT_EQ(file->directory, Path("sub"));
     EXPECT_EQ(file->content, "");
     EXPECT_EQ(file->originalContent, "");
-    EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), false), file);
+    EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), status), file);
 }
 
 TEST_F(FileDictionaryTest, ReadsThroughTheReaderUnderKeyText) {
@@ -163,24 +165,22 @@ TEST_F(FileDictionaryTest, ReadsThroughTheReaderUnderKeyText) {
         bytes = "x";
         return true;
     });
-    EXPECT_EQ(FileDictionary::EzLoad(Path("a/./b/../c.cpp"), false)->content, "x\n");
+    EXPECT_EQ(FileDictionary::EzLoad(Path("a/./b/../c.cpp"), status)->content, "x\n");
     EXPECT_EQ(names, (std::vector<std::string>{"./a/c.cpp"}));
 }
 
 TEST_F(FileDictionaryTest, VerboseLoadAnnouncesTheRead) {
     Write("a.h", "");
-    testing::internal::CaptureStdout();
-    FileDictionary::EzLoad(Path("a.h"), true);
-    FileDictionary::EzLoad(Path("a.h"), true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[Module: FileDictionary] Reading file: ./a.h\n");
+    FileDictionary::EzLoad(Path("a.h"), status);
+    FileDictionary::EzLoad(Path("a.h"), status);
+    EXPECT_EQ(status.Infos(), "[Module: FileDictionary] Reading file: ./a.h\n");
 }
 
 TEST_F(FileDictionaryTest, FreeEmptiesEveryView) {
     Write("a.h", "");
     Write("a.cpp", "");
-    const auto kept = FileDictionary::EzLoad(Path("a.h"), false);
-    FileDictionary::EzLoad(Path("a.cpp"), false);
+    const auto kept = FileDictionary::EzLoad(Path("a.h"), status);
+    FileDictionary::EzLoad(Path("a.cpp"), status);
     FileDictionary::Free();
     EXPECT_TRUE(FileDictionary::GetAllFiles().empty());
     EXPECT_TRUE(FileDictionary::GetAllHeaderFiles().empty());

@@ -15,9 +15,9 @@ TEST_F(FileLoaderTest, LoadsDepthFirstInPreOrder) {
     Write("y.h", "#include \"z.h\"\n");
     Write("z.h", "int z;\n");
     Write("b.cpp", "#include \"y.h\"\n#include \"x.h\"\n");
-    FileLoader::LoadFile(Path("a.cpp"), false);
-    FileLoader::LoadFile(Path("b.cpp"), false);
-    FileLoader::LoadFile(Path("./a.cpp"), false);
+    FileLoader::LoadFile(Path("a.cpp"), status);
+    FileLoader::LoadFile(Path("b.cpp"), status);
+    FileLoader::LoadFile(Path("./a.cpp"), status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./a.cpp", "./x.h", "./z.h", "./y.h", "./b.cpp"}));
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllHeaderFiles()),
@@ -93,7 +93,7 @@ TEST_F(FileLoaderTest, FollowsIncludesRelativeToTheIncluder) {
     Write("src/main.cpp", "#include \"../inc/lib.h\"\n");
     Write("inc/lib.h", "#include \"detail/impl.h\"\n");
     Write("inc/detail/impl.h", "#include \"../lib.h\"\n");
-    FileLoader::LoadFile(Path("src/main.cpp"), false);
+    FileLoader::LoadFile(Path("src/main.cpp"), status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./src/main.cpp", "./inc/lib.h", "./inc/detail/impl.h"}));
 }
@@ -115,13 +115,12 @@ TEST_F(FileLoaderTest, StopsAtIncludeCyclesSilently) {
     for (const Case& c : cases) {
         FileDictionary::Free();
         ServeFromMemory(c.tree);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.h"), false)) << c.loadOrder.size();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        RecordingStatus loading;
+        EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.h"), loading)) << c.loadOrder.size();
+        EXPECT_EQ(loading.Warnings(), "");
+        EXPECT_EQ(loading.Errors(), "");
         EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()), c.loadOrder);
-        EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.h"), false));
+        EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.h"), status));
         EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()), c.loadOrder);
     }
 }
@@ -135,7 +134,7 @@ TEST_F(FileLoaderTest, FollowsAHundredThousandDeepChain) {
     }
     tree["./f" + std::to_string(depth) + ".h"] = "int end;\n";
     ServeFromMemory(std::move(tree));
-    FileLoader::LoadFile(Path("f0.h"), false);
+    FileLoader::LoadFile(Path("f0.h"), status);
     const auto& files = FileDictionary::GetAllFiles();
     ASSERT_EQ(files.size(), static_cast<std::size_t>(depth + 1));
     EXPECT_EQ(files.front()->path.ToString('/'), "./f0.h");
@@ -147,14 +146,12 @@ TEST_F(FileLoaderTest, FollowsAHundredThousandDeepChain) {
 TEST_F(FileLoaderTest, ReportsProgressWhenVerbose) {
     Write("a.cpp", "#include \"x.h\"\n#include \"x.h\"\n");
     Write("x.h", "");
-    testing::internal::CaptureStdout();
-    FileLoader::LoadFile(Path("a.cpp"), true);
-    FileLoader::LoadFile(Path("a.cpp"), true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[Module: FileDictionary] Reading file: ./a.cpp\n"
-              "[Module: FileLoader] Looking for includes: ./a.cpp\n"
-              "[Module: FileDictionary] Reading file: ./x.h\n"
-              "[Module: FileLoader] Looking for includes: ./x.h\n");
+    FileLoader::LoadFile(Path("a.cpp"), status);
+    FileLoader::LoadFile(Path("a.cpp"), status);
+    EXPECT_EQ(status.Infos(), "[Module: FileDictionary] Reading file: ./a.cpp\n"
+                              "[Module: FileLoader] Looking for includes: ./a.cpp\n"
+                              "[Module: FileDictionary] Reading file: ./x.h\n"
+                              "[Module: FileLoader] Looking for includes: ./x.h\n");
 }
 
 TEST_F(FileLoaderTest, PassesLoadFailuresThroughAndKeepsEarlierFiles) {
@@ -178,8 +175,9 @@ TEST_F(FileLoaderTest, PassesLoadFailuresThroughAndKeepsEarlierFiles) {
     for (const Case& c : cases) {
         FileDictionary::Free();
         Write("src/a.cpp", "#include \"ok.h\"\n" + c.includer);
-        EXPECT_EQ(RuntimeErrorMessageOf([] { FileLoader::LoadFile(Path("src/a.cpp"), false); }),
-                  c.message);
+        EXPECT_EQ(
+            RuntimeErrorMessageOf([this] { FileLoader::LoadFile(Path("src/a.cpp"), status); }),
+            c.message);
         EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path("src/a.cpp")));
         EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path("src/ok.h")));
     }
@@ -187,18 +185,17 @@ TEST_F(FileLoaderTest, PassesLoadFailuresThroughAndKeepsEarlierFiles) {
 
 TEST_F(FileLoaderTest, FailedWalkLeavesTheIncluderToBeFollowedAgain) {
     Write("a.cpp", "#include \"missing.h\"\n");
-    EXPECT_NE(RuntimeErrorMessageOf([] { FileLoader::LoadFile(Path("a.cpp"), false); }), "");
-    testing::internal::CaptureStdout();
-    EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.cpp"), true));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[Module: FileLoader] Looking for includes: ./a.cpp\n"
-              "[Module: FileLoader] Looking for includes: ./missing.h\n");
+    EXPECT_NE(RuntimeErrorMessageOf([this] { FileLoader::LoadFile(Path("a.cpp"), status); }), "");
+    RecordingStatus again;
+    EXPECT_NO_THROW(FileLoader::LoadFile(Path("a.cpp"), again));
+    EXPECT_EQ(again.Infos(), "[Module: FileLoader] Looking for includes: ./a.cpp\n"
+                             "[Module: FileLoader] Looking for includes: ./missing.h\n");
 }
 
 TEST_F(FileLoaderTest, ByteOrderMarkDoesNotHideTheFirstInclude) {
     Write("a.cpp", "\xEF\xBB\xBF#include \"a.h\"\n");
     Write("a.h", "\xEF\xBB\xBFint a;\n");
-    FileLoader::LoadFile(Path("a.cpp"), false);
+    FileLoader::LoadFile(Path("a.cpp"), status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./a.cpp", "./a.h"}));
     EXPECT_EQ(FileDictionary::GetAllFiles()[1]->originalContent, "int a;\n");
@@ -208,7 +205,7 @@ TEST_F(FileLoaderTest, LoadFilesFollowsEachInOrder) {
     Write("b.cpp", "#include \"b.h\"\n");
     Write("b.h", "");
     Write("a.cpp", "");
-    FileLoader::LoadFiles({Path("b.cpp"), Path("a.cpp"), Path("b.cpp")}, false);
+    FileLoader::LoadFiles({Path("b.cpp"), Path("a.cpp"), Path("b.cpp")}, status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./b.cpp", "./b.h", "./a.cpp"}));
 }

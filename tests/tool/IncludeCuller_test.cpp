@@ -15,7 +15,8 @@ namespace {
 std::string Culled(const std::string& content) {
     auto file = std::make_shared<File>();
     file->content = content;
-    IncludeCuller::ParseFile(file, false);
+    RecordingStatus status;
+    IncludeCuller::ParseFile(file, status);
     return file->content;
 }
 
@@ -92,13 +93,12 @@ TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
     Write("a.cpp", "#include \"a.h\"\nint main() {}\n");
     Write("a.h", "#pragma once\n#include <vector>\n#include \"b.h\"\n");
     Write("b.h", "int b;");
-    FileLoader::LoadFile(Path("a.cpp"), false);
-    testing::internal::CaptureStdout();
-    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[Module: IncludeCuller] Culling includes from file: ./a.cpp\n"
-              "[Module: IncludeCuller] Culling includes from file: ./a.h\n"
-              "[Module: IncludeCuller] Culling includes from file: ./b.h\n");
+    FileLoader::LoadFile(Path("a.cpp"), status);
+    RecordingStatus culling;
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), culling);
+    EXPECT_EQ(culling.Infos(), "[Module: IncludeCuller] Culling includes from file: ./a.cpp\n"
+                               "[Module: IncludeCuller] Culling includes from file: ./a.h\n"
+                               "[Module: IncludeCuller] Culling includes from file: ./b.h\n");
     const auto& files = FileDictionary::GetAllFiles();
     EXPECT_EQ(files[0]->content, "int main() {}\n");
     EXPECT_EQ(files[1]->content, "#pragma once\n#include <vector>\n");

@@ -12,32 +12,32 @@
 /// Loads a tree served from memory through the include walk and culls it, as the pipeline does.
 class MergerTest : public EngineScratch {
 protected:
-    static void Ingest(const std::map<std::string, std::string>& tree,
-                       const std::vector<std::string>& entries) {
+    void Ingest(const std::map<std::string, std::string>& tree,
+                const std::vector<std::string>& entries) {
         ServeFromMemory(tree);
         for (const std::string& entry : entries) {
-            FileLoader::LoadFile(Path(entry), false);
+            FileLoader::LoadFile(Path(entry), status);
         }
-        IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), false);
+        IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
     }
 };
 
 TEST_F(MergerTest, LaysOutHeadersWithAndWithoutSourceMap) {
     Ingest({{"./a.h", "int a();\n"}, {"./b.h", "#include \"a.h\"\nint b();\n"}}, {"b.h"});
-    EXPECT_EQ(Merger::MergeHeaderFile(true), "#pragma once\n"
-                                             "\n/*** ./a.h ***/\n\nint a();\n"
-                                             "\n/*** ./b.h ***/\n\nint b();\n");
-    EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\nint a();\nint b();\n");
+    EXPECT_EQ(Merger::MergeHeaderFile(true, status), "#pragma once\n"
+                                                     "\n/*** ./a.h ***/\n\nint a();\n"
+                                                     "\n/*** ./b.h ***/\n\nint b();\n");
+    EXPECT_EQ(Merger::MergeHeaderFile(false, status), "#pragma once\nint a();\nint b();\n");
 }
 
 TEST_F(MergerTest, EndsAHeaderThatEndsInASpliceBeforeTheNextOne) {
     Ingest({{"./a.h", "// note \\"}, {"./b.h", "#include \"a.h\"\nint b();\n"}}, {"b.h"});
-    EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n// note \\\n\nint b();\n");
+    EXPECT_EQ(Merger::MergeHeaderFile(false, status), "#pragma once\n// note \\\n\nint b();\n");
 }
 
 TEST_F(MergerTest, SourceMapCommentCannotBeEndedByAFileName) {
     Ingest({{"./x*/*/a.h", "int a;\n"}, {"./m.cpp", "#include \"x*/*/a.h\"\n"}}, {"m.cpp"});
-    EXPECT_EQ(Merger::MergeHeaderFile(true),
+    EXPECT_EQ(Merger::MergeHeaderFile(true, status),
               "#pragma once\n\n/*** ./x*\\/*\\/a.h ***/\n\nint a;\n");
     EXPECT_EQ(Merger::MergeSourceFile(true, Path("out.h")),
               "#include \"out.h\"\n\n/*** ./m.cpp ***/\n\n\n");
@@ -57,7 +57,7 @@ TEST_F(MergerTest, LaysOutSourcesInLoadOrder) {
 }
 
 TEST_F(MergerTest, EmptyDictionaryGivesOnlyTheFrame) {
-    EXPECT_EQ(Merger::MergeHeaderFile(true), "#pragma once\n");
+    EXPECT_EQ(Merger::MergeHeaderFile(true, status), "#pragma once\n");
     EXPECT_EQ(Merger::MergeSourceFile(true, Path("out.h")), "#include \"out.h\"\n");
 }
 
@@ -96,9 +96,9 @@ TEST_F(MergerTest, PutsEachHeaderAfterItsIncludesAndTiesInLoadOrder) {
     for (const Case& c : cases) {
         FileDictionary::Free();
         Ingest(c.tree, c.entries);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.merged;
+        RecordingStatus merging;
+        EXPECT_EQ(Merger::MergeHeaderFile(false, merging), "#pragma once\n" + c.merged) << c.merged;
+        EXPECT_EQ(merging.Warnings(), "") << c.merged;
     }
 }
 
@@ -142,9 +142,9 @@ TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
     for (const Case& c : cases) {
         FileDictionary::Free();
         Ingest(c.tree, c.entries);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Merger::MergeHeaderFile(false), "#pragma once\n" + c.merged) << c.merged;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warnings) << c.merged;
+        RecordingStatus merging;
+        EXPECT_EQ(Merger::MergeHeaderFile(false, merging), "#pragma once\n" + c.merged) << c.merged;
+        EXPECT_EQ(merging.Warnings(), c.warnings) << c.merged;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(MergerTest, MergesAHundredThousandDeepChainInsideOut) {
     tree["./f" + std::to_string(depth) + ".h"] = "";
     Ingest(tree, {"f0.h"});
     ASSERT_EQ(FileDictionary::GetAllHeaderFiles().size(), static_cast<std::size_t>(depth + 1));
-    const std::string merged = Merger::MergeHeaderFile(true);
+    const std::string merged = Merger::MergeHeaderFile(true, status);
     const std::size_t last = merged.find("/*** ./f" + std::to_string(depth) + ".h ***/");
     const std::size_t first = merged.find("/*** ./f0.h ***/");
     ASSERT_NE(last, std::string::npos);

@@ -1,4 +1,5 @@
 #include "Minify.h"
+#include "Status.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -27,16 +27,8 @@ void ExpectStage(const Stage& stage, const Cases& cases) {
 }
 
 std::string Minified(const std::string& code) {
-    return Minify::ParseString(code, false);
-}
-
-/// Captures what a call writes to standard output.
-std::string CapturedOutput(const std::function<void()>& action) {
-    std::ostringstream captured;
-    std::streambuf* const previous = std::cout.rdbuf(captured.rdbuf());
-    action();
-    std::cout.rdbuf(previous);
-    return captured.str();
+    RecordingStatus status;
+    return Minify::ParseString(code, status);
 }
 
 const char* const kStageLogLines = "[Module: Minifier] Stripping carriage returns...\n"
@@ -201,9 +193,10 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                 });
 }
 
-TEST(Minify, ParseStringLogsEachStageWhenVerbose) {
-    EXPECT_EQ(CapturedOutput([] { Minify::ParseString("int x;", true); }), kStageLogLines);
-    EXPECT_EQ(CapturedOutput([] { Minify::ParseString("int x;", false); }), "");
+TEST(Minify, ParseStringReportsEachStage) {
+    RecordingStatus status;
+    Minify::ParseString("int x;", status);
+    EXPECT_EQ(status.Infos(), kStageLogLines);
 }
 
 TEST(Minify, ParseFilesMinifiesEachFileInPlace) {
@@ -213,12 +206,14 @@ TEST(Minify, ParseFilesMinifiesEachFileInPlace) {
     files[0]->originalContent = files[0]->content;
     files[1]->path = Path("b.h");
     files[1]->content = "int b;\n\n";
-    const std::string log = CapturedOutput([&files] { Minify::ParseFiles(files, true); });
+    RecordingStatus status;
+    Minify::ParseFiles(files, status);
     EXPECT_EQ(files[0]->content, "int a=1;");
     EXPECT_EQ(files[0]->originalContent, "int  a = 1 ;\n");
     EXPECT_EQ(files[1]->content, "int b;");
-    EXPECT_EQ(log, std::string("[Module: Minifier] Minifying file: ./a.cpp\n") + kStageLogLines +
-                       "[Module: Minifier] Minifying file: ./b.h\n" + kStageLogLines);
+    EXPECT_EQ(status.Infos(), std::string("[Module: Minifier] Minifying file: ./a.cpp\n") +
+                                  kStageLogLines + "[Module: Minifier] Minifying file: ./b.h\n" +
+                                  kStageLogLines);
 }
 
 namespace {

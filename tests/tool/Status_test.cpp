@@ -1,0 +1,46 @@
+#include "Status.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Shown {
+    std::string out;
+    std::string err;
+};
+
+/// What a console status prints for one line of each kind, stream by stream.
+Shown ShownByConsole(const bool verbose) {
+    ConsoleStatus status(verbose);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    status.Info("progress");
+    status.Warning("warning");
+    status.Error("fatal\nsecond line");
+    return {testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+} // namespace
+
+TEST(ConsoleStatus, ShowsProgressOnlyWhenVerboseAndTheRestAlways) {
+    const Shown verbose = ShownByConsole(true);
+    EXPECT_EQ(verbose.out, "progress\n");
+    EXPECT_EQ(verbose.err, "warning\nfatal\nsecond line\n");
+
+    const Shown quiet = ShownByConsole(false);
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "warning\nfatal\nsecond line\n");
+}
+
+TEST(RecordingStatus, KeepsEachKindApartInOrder) {
+    RecordingStatus status;
+    status.Info("one");
+    status.Warning("careful");
+    status.Info("two");
+    status.Error("stop");
+    EXPECT_EQ(status.Infos(), "one\ntwo\n");
+    EXPECT_EQ(status.Warnings(), "careful\n");
+    EXPECT_EQ(status.Errors(), "stop\n");
+}
