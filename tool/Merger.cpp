@@ -6,6 +6,7 @@
 #include <functional>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 std::string Merger::MergeHeaderFile(const bool sourcemap, Status& status) {
@@ -45,25 +46,23 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
     std::vector<const File*> order;
     order.reserve(count);
     std::vector<bool> emitted(count, false);
-    std::size_t firstRemaining = 0;
+    // Worked out only when no header is ready, which most projects never meet.
+    std::vector<std::size_t> readingOrder;
+    std::size_t readingPosition = 0;
     for (std::size_t done = 0; done < count; ++done) {
         std::size_t next;
         if (!ready.empty()) {
             next = ready.top();
             ready.pop();
         } else {
-            while (emitted[firstRemaining]) {
-                ++firstRemaining;
+            if (readingOrder.empty()) {
+                readingOrder = ReadingOrder(indexOf);
             }
-            next = firstRemaining;
-            for (const File::IncludeStatement& include : headers[next]->includes) {
-                const auto target = indexOf.find(include.target);
-                if (target == indexOf.end() || !emitted[target->second]) {
-                    status.Warning(IncludeBeforeMergeWarning(headers[next]->path.ToString('/'),
-                                                             include.path.ToString('/')));
-                    break;
-                }
+            while (emitted[readingOrder[readingPosition]]) {
+                ++readingPosition;
             }
+            next = readingOrder[readingPosition];
+            WarnOfFirstUnmergedInclude(*headers[next], indexOf, emitted, status);
         }
         emitted[next] = true;
         order.push_back(headers[next].get());
@@ -74,6 +73,57 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
         }
     }
     return order;
+}
+
+std::vector<std::size_t>
+Merger::ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf) {
+    std::vector<std::size_t> order;
+    order.reserve(indexOf.size());
+    std::unordered_set<const File*> reached;
+    struct Reading {
+        const File* file;
+        std::size_t nextInclude;
+    };
+    // An explicit stack: include chains can be far deeper than the call stack.
+    std::vector<Reading> stack;
+    const auto startReading = [&](const File* file) {
+        if (file != nullptr && reached.insert(file).second) {
+            stack.push_back({file, 0});
+        }
+    };
+    // The loader walks from each entry in command-line order, and the first file that a walk
+    // loads is its entry; so walking from every file in load order that no earlier walk reached
+    // reads the files as the loader did, entries that load nothing new being reached already.
+    for (const std::shared_ptr<File>& root : FileDictionary::GetAllFiles()) {
+        startReading(root.get());
+        while (!stack.empty()) {
+            Reading& top = stack.back();
+            if (top.nextInclude < top.file->includes.size()) {
+                const File* included = top.file->includes[top.nextInclude++].target;
+                startReading(included);
+                continue;
+            }
+            const auto header = indexOf.find(top.file);
+            if (header != indexOf.end()) {
+                order.push_back(header->second);
+            }
+            stack.pop_back();
+        }
+    }
+    return order;
+}
+
+void Merger::WarnOfFirstUnmergedInclude(const File& header,
+                                        const std::unordered_map<const File*, std::size_t>& indexOf,
+                                        const std::vector<bool>& emitted, Status& status) {
+    for (const File::IncludeStatement& include : header.includes) {
+        const auto target = indexOf.find(include.target);
+        if (target == indexOf.end() || !emitted[target->second]) {
+            status.Warning(
+                IncludeBeforeMergeWarning(header.path.ToString('/'), include.path.ToString('/')));
+            return;
+        }
+    }
 }
 
 std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath) {

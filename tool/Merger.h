@@ -4,16 +4,19 @@
 #include "Path.h"
 #include "Status.h"
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// Builds the merged header and source texts from the dictionary's working texts.
 class Merger {
 public:
     /// "#pragma once", then every loaded header after the headers it includes; among headers ready
-    /// at once, the first loaded goes first. A header that can never be ready (an include cycle,
-    /// or an included non-header) is merged anyway, with a warning to `status`. A header whose
-    /// text ends in a line splice is followed by one more line break.
+    /// at once, the first loaded goes first. When no header is ready (an include cycle, or an
+    /// included non-header), the one the preprocessor finishes reading first is merged next, with
+    /// a warning to `status`. A header whose text ends in a line splice is followed by one more
+    /// line break.
     static std::string MergeHeaderFile(bool sourcemap, Status& status);
 
     /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
@@ -22,6 +25,18 @@ public:
 private:
     /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
     static std::vector<const File*> HeaderOrder(Status& status);
+
+    /// The indices (`indexOf`'s values) of the headers in the order a preprocessor finishes reading
+    /// them: the entries in command-line order, each file's includes in order, an include of a
+    /// file being read or read already skipped, a file finished after all of its includes.
+    static std::vector<std::size_t>
+    ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf);
+
+    /// Warns that `header` is merged before its first include that is not merged yet.
+    static void
+    WarnOfFirstUnmergedInclude(const File& header,
+                               const std::unordered_map<const File*, std::size_t>& indexOf,
+                               const std::vector<bool>& emitted, Status& status);
 
     /// `opening`, then each file's text after its source-map comment (when `sourcemap` is on),
     /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.

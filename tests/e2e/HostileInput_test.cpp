@@ -263,10 +263,10 @@ const std::vector<HostileCase>& Cases() {
              return Words({"--in", "m.cpp"});
          },
          0,
-         "[Module: Main] [Warning]: Merging header './a.h' before its include './b.h' (include "
+         "[Module: Main] [Warning]: Merging header './b.h' before its include './a.h' (include "
          "cycle or included non-header file).\n",
          [] {
-             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}, {"./b.h", "int b;\n"}})},
+             return Files{{"out.h", MergedHeader({{"./b.h", "int b;\n"}, {"./a.h", "int a;\n"}})},
                           {"out.cpp", MergedSource({{"./m.cpp", ""}})}};
          }},
         {"IncludeChainOfAHundredThousandFilesMergesInsideOut",

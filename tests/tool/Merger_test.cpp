@@ -102,6 +102,13 @@ TEST_F(MergerTest, PutsEachHeaderAfterItsIncludesAndTiesInLoadOrder) {
     }
 }
 
+std::string MergeWarning(const std::string& header, const std::string& include) {
+    return "[Module: Main] [Warning]: Merging header '" + header + "' before its include '" +
+           include + "' (include cycle or included non-header file).\n";
+}
+
+// With no header ready, the next one is the header that a preprocessor reading the entries in
+// order finishes first.
 TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
     struct Case {
         std::map<std::string, std::string> tree;
@@ -110,34 +117,53 @@ TEST_F(MergerTest, MergesHeadersThatNeverGetReadyWithAWarning) {
         std::string warnings;
     };
     const std::vector<Case> cases = {
-        {{{"./a.h", "#include \"a.h\"\na\n"}},
-         {"a.h"},
-         "a\n",
-         "[Module: Main] [Warning]: Merging header './a.h' before its include './a.h' (include "
-         "cycle or included non-header file).\n"},
+        {{{"./a.h", "#include \"a.h\"\na\n"}}, {"a.h"}, "a\n", MergeWarning("./a.h", "./a.h")},
         {{{"./a.h", "#include \"b.h\"\na\n"}, {"./b.h", "#include \"a.h\"\nb\n"}},
          {"a.h"},
+         "b\na\n",
+         MergeWarning("./b.h", "./a.h")},
+        {{{"./m.cpp", "#include \"a.h\"\n"},
+          {"./a.h", "#include \"b.h\"\na\n"},
+          {"./b.h", "b\n#ifdef HEADER_ONLY\n#include \"a.h\"\n#endif\n"}},
+         {"m.cpp"},
+         "b\n#ifdef HEADER_ONLY\n#endif\na\n",
+         MergeWarning("./b.h", "./a.h")},
+        // Which entry comes first decides where the cycle is entered.
+        {{{"./viaA.cpp", "#include \"a.h\"\n"},
+          {"./viaB.cpp", "#include \"b.h\"\n"},
+          {"./a.h", "#include \"b.h\"\na\n"},
+          {"./b.h", "#include \"a.h\"\nb\n"}},
+         {"viaB.cpp", "viaA.cpp"},
          "a\nb\n",
-         "[Module: Main] [Warning]: Merging header './a.h' before its include './b.h' (include "
-         "cycle or included non-header file).\n"},
+         MergeWarning("./a.h", "./b.h")},
         {{{"./x.h", "#include \"ok.h\"\n#include \"impl.cpp\"\nx\n"},
           {"./ok.h", "ok\n"},
           {"./impl.cpp", ""},
           {"./y.h", "#include \"x.h\"\ny\n"}},
          {"y.h"},
-         "ok\ny\nx\n",
-         "[Module: Main] [Warning]: Merging header './y.h' before its include './x.h' (include "
-         "cycle or included non-header file).\n"
-         "[Module: Main] [Warning]: Merging header './x.h' before its include './impl.cpp' "
-         "(include cycle or included non-header file).\n"},
+         "ok\nx\ny\n",
+         MergeWarning("./x.h", "./impl.cpp")},
         {{{"./p.h", "#include \"q.h\"\np\n"},
           {"./q.h", "#include \"r.h\"\n#include \"p.h\"\nq\n"},
           {"./r.h", "r\n"},
           {"./s.h", "#include \"q.h\"\ns\n"}},
          {"p.h", "s.h"},
-         "r\np\nq\ns\n",
-         "[Module: Main] [Warning]: Merging header './p.h' before its include './q.h' (include "
-         "cycle or included non-header file).\n"},
+         "r\nq\np\ns\n",
+         MergeWarning("./q.h", "./p.h")},
+        // A header over a cycle is finished after it, so it never jumps ahead of the cycle.
+        {{{"./all.h", "#include \"a.h\"\nall\n"},
+          {"./a.h", "a\n#include \"impl/a_inl.h\"\n"},
+          {"./impl/a_inl.h", "#include \"../a.h\"\ninl\n"}},
+         {"all.h"},
+         "inl\na\nall\n",
+         MergeWarning("./impl/a_inl.h", "./a.h")},
+        // The preprocessor reads through an included source file too.
+        {{{"./p.h", "#include \"impl.cpp\"\np\n"},
+          {"./impl.cpp", "#include \"q.h\"\n"},
+          {"./q.h", "#include \"p.h\"\nq\n"}},
+         {"p.h"},
+         "q\np\n",
+         MergeWarning("./q.h", "./p.h") + MergeWarning("./p.h", "./impl.cpp")},
     };
     for (const Case& c : cases) {
         FileDictionary::Free();
@@ -164,4 +190,24 @@ TEST_F(MergerTest, MergesAHundredThousandDeepChainInsideOut) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_LT(last, merged.find("/*** ./f1.h ***/"));
     EXPECT_LT(merged.find("/*** ./f1.h ***/"), first);
+}
+
+TEST_F(MergerTest, MergesAHundredThousandDeepCycleFromItsFarEnd) {
+    const int depth = 100000;
+    std::map<std::string, std::string> tree;
+    for (int i = 0; i < depth; ++i) {
+        tree["./f" + std::to_string(i) + ".h"] =
+            "#include \"f" + std::to_string((i + 1) % depth) + ".h\"\n";
+    }
+    Ingest(tree, {"f0.h"});
+    RecordingStatus merging;
+    const std::string merged = Merger::MergeHeaderFile(true, merging);
+    EXPECT_EQ(merging.Warnings(), MergeWarning("./f" + std::to_string(depth - 1) + ".h", "./f0.h"));
+    const std::size_t last = merged.find("/*** ./f" + std::to_string(depth - 1) + ".h ***/");
+    const std::size_t first = merged.find("/*** ./f0.h ***/");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_LT(last, merged.find("/*** ./f1.h ***/"));
+    EXPECT_LT(merged.find("/*** ./f1.h ***/"), first);
+    EXPECT_EQ(merged.find("#pragma once\n\n/*** ./f" + std::to_string(depth - 1) + ".h ***/"), 0u);
 }

@@ -1,5 +1,5 @@
 #pragma once
 #pragma once
-struct A;
-#pragma once
 struct B;
+#pragma once
+struct A;
