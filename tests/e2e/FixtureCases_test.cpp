@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessRunner.h"
+#include "ProgramBuild.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 //   interleaved   optional: both streams of a second run in one, in the order they were written
 //   files/        every file the run must write, with its exact bytes; any other new or changed
 //                 file fails the case
+//   program       optional: the compiler arguments (one per line) that build the program from
+//                 tree/; the merged out.cpp, built with the same flags (the words starting with
+//                 '-'), must like it run with status 0 and print the same
 namespace {
 
 std::vector<std::string> CaseNames() {
@@ -66,6 +70,29 @@ void CopyTree(const fs::path& tree, const fs::path& runDirectory) {
     if (fs::exists(tree)) {
         fs::copy(tree, runDirectory, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
+}
+
+// Builds and runs the program from the input tree and from the merged source the run wrote.
+void ExpectMergedProgramToBehaveTheSame(const std::vector<std::string>& arguments,
+                                        const fs::path& runDirectory) {
+    const ScratchDirectory build("program");
+    CopyTree(runDirectory, build.Path());
+    std::vector<std::string> mergedArguments;
+    for (const std::string& word : arguments) {
+        if (word.rfind('-', 0) == 0) {
+            mergedArguments.push_back(word);
+        }
+    }
+    mergedArguments.push_back("out.cpp");
+
+    const ProcessResult unmerged = CompileAndRun(arguments, build.Path(), "unmerged-program");
+    if (unmerged.status == compilerCannotStart) {
+        GTEST_SKIP() << "no C++ compiler (" << testCompiler << ") to build the program";
+    }
+    ASSERT_EQ(0, unmerged.status) << "program from tree/: " << unmerged.standardError;
+    const ProcessResult merged = CompileAndRun(mergedArguments, build.Path(), "merged-program");
+    EXPECT_EQ(0, merged.status) << "program from out.cpp: " << merged.standardError;
+    EXPECT_EQ(unmerged.standardOutput, merged.standardOutput) << "program from out.cpp";
 }
 
 class FixtureCase : public testing::TestWithParam<std::string> {};
@@ -118,6 +145,10 @@ TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
         } else {
             EXPECT_EQ(input->second, bytes) << "input file changed: " << name;
         }
+    }
+    if (fs::exists(folder / "program")) {
+        ExpectMergedProgramToBehaveTheSame(SplitLines(ReadFileBytes(folder / "program")),
+                                           run.Path());
     }
 }
 

@@ -4,29 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ProcessRunner.h"
+#include "ProgramBuild.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const compiler = "c++";
-const int cannotStart = 127;
-
 fs::path ShapesSources() {
     return (fs::path(UNIFOLD_CASES_DIR) / ".." / ".." / ".." / "examples" / "shapes")
         .lexically_normal();
-}
-
-// Builds a program from sources and runs it; status 127 means no compiler could be started.
-ProcessResult CompileAndRun(const std::vector<std::string>& sources, const fs::path& directory,
-                            const std::string& program) {
-    std::vector<std::string> words{compiler, "-std=c++17", "-o", program};
-    words.insert(words.end(), sources.begin(), sources.end());
-    const ProcessResult build = RunProcess(words, directory);
-    if (build.status != 0) {
-        return build;
-    }
-    return RunProcess({(directory / program).string()}, directory);
 }
 
 TEST(ShapesExample, MergedPairPrintsTheSameAsTheExampleBuiltNormally) {
@@ -36,8 +22,8 @@ TEST(ShapesExample, MergedPairPrintsTheSameAsTheExampleBuiltNormally) {
                                            "shapes/geometry/Square.cpp"};
 
     const ProcessResult normal = CompileAndRun(sources, work.Path(), "normal-app");
-    if (normal.status == cannotStart) {
-        GTEST_SKIP() << "no C++ compiler (" << compiler << ") to run";
+    if (normal.status == compilerCannotStart) {
+        GTEST_SKIP() << "no C++ compiler (" << testCompiler << ") to run";
     }
     ASSERT_EQ(0, normal.status) << normal.standardError;
     ASSERT_FALSE(normal.standardOutput.empty());

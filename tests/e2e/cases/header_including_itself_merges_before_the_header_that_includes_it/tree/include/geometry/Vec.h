@@ -1,0 +1,6 @@
+#pragma once
+#include "../geometry/Vec.h"
+struct Vec {
+    int x;
+    int y;
+};

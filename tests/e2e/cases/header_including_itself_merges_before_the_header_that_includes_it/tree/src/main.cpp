@@ -1,0 +1,7 @@
+#include "../include/geometry/Shape.h"
+#include <cstdio>
+int main() {
+    const Shape shape{{1, 2}, {3, 4}};
+    std::printf("area %d\n", Area(shape));
+    return 0;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The one header users include.
+#include "Option.hpp"
+#include "App.hpp"
