@@ -61,7 +61,6 @@ inline void CheckCodeParserProperties(const std::string& raw) {
 
     // Jumping lands where stepping does.
     if (!stripped.empty()) {
-        parser.ResetParsingIterator();
         CodeParser::IteratorData jumped;
         const std::size_t target = stripped.size() / 2;
         Require(parser.AdvanceTo(target, jumped), "AdvanceTo fails inside the text");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../tool/CharacterClass.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -157,15 +159,9 @@ private:
         return joined;
     }
 
-    static bool IsDigit(const char c) { return c >= '0' && c <= '9'; }
-
-    static bool IsIdentifierStart(const char c) {
-        const char lower = static_cast<char>(c | 0x20);
-        return (lower >= 'a' && lower <= 'z') || c == '_' || c == '$' ||
-               static_cast<unsigned char>(c) >= 0x80;
-    }
-
-    static bool IsIdentifierChar(const char c) { return IsIdentifierStart(c) || IsDigit(c); }
+    static bool IsDigit(const char c) { return CharacterClass::IsDigit(c); }
+    static bool IsIdentifierStart(const char c) { return CharacterClass::IsNameStart(c); }
+    static bool IsIdentifierChar(const char c) { return CharacterClass::IsNameChar(c); }
 
     static bool IsRawPrefix(const std::string& word) {
         return word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR";

@@ -268,23 +268,46 @@ TEST(CodeParser, IteratorStopsAtTheEndAndStaysThere) {
     EXPECT_FALSE(empty.GetNextChar(data));
 
     const CodeParser parser("a\n");
-    ASSERT_TRUE(parser.GetNextChar(data));
-    ASSERT_TRUE(parser.GetNextChar(data));
-    EXPECT_FALSE(parser.GetNextChar(data));
-    EXPECT_FALSE(parser.GetNextChar(data));
-    EXPECT_EQ(data.c, '\n');
-    EXPECT_EQ(data.position, 1u);
-    EXPECT_EQ(data.line, 2u);
+    CodeParser::IteratorData walk;
+    ASSERT_TRUE(parser.GetNextChar(walk));
+    ASSERT_TRUE(parser.GetNextChar(walk));
+    EXPECT_FALSE(parser.GetNextChar(walk));
+    EXPECT_FALSE(parser.GetNextChar(walk));
+    EXPECT_EQ(walk.c, '\n');
+    EXPECT_EQ(walk.position, 1u);
+    EXPECT_EQ(walk.line, 2u);
 }
 
-TEST(CodeParser, ResetStartsTheSameIterationAgain) {
+TEST(CodeParser, TwoWalksOverOneParserDoNotInterfere) {
     const CodeParser parser("#define A \"x\" // c\nint b; /* d\n */ e");
-    const Walk first = WalkAll(parser);
-    parser.ResetParsingIterator();
-    const Walk second = WalkAll(parser);
-    EXPECT_EQ(first.text, second.text);
-    EXPECT_EQ(first.flags, second.flags);
-    EXPECT_EQ(first.lines, second.lines);
+    const Walk alone = WalkAll(parser);
+    // The second walk starts once the first is halfway, then both go on in turns.
+    CodeParser::IteratorData first;
+    CodeParser::IteratorData second;
+    std::string firstText;
+    std::string secondText;
+    std::string secondLines;
+    for (std::size_t i = 0; i < alone.text.size() / 2; ++i) {
+        ASSERT_TRUE(parser.GetNextChar(first));
+        firstText += first.c;
+    }
+    bool firstGoesOn = true;
+    bool secondGoesOn = true;
+    while (firstGoesOn || secondGoesOn) {
+        firstGoesOn = firstGoesOn && parser.GetNextChar(first);
+        if (firstGoesOn) {
+            firstText += first.c;
+        }
+        secondGoesOn = secondGoesOn && parser.GetNextChar(second);
+        if (secondGoesOn) {
+            secondText += second.c;
+            secondLines += static_cast<char>('0' + second.line);
+        }
+    }
+    EXPECT_EQ(firstText, alone.text);
+    EXPECT_EQ(secondText, alone.text);
+    EXPECT_EQ(secondLines, alone.lines);
+    EXPECT_EQ(WalkAll(parser).flags, alone.flags);
 }
 
 TEST(CodeParser, AdvancingReportsWhatSteppingReports) {

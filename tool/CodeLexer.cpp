@@ -1,0 +1,410 @@
+#include "CodeLexer.h"
+
+#include "CharacterClass.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::uint8_t CODE_LEXER_TOKEN = 1;   // part of a name or number run
+constexpr std::uint8_t CODE_LEXER_BLANK = 2;   // keeps a line at its start
+constexpr std::uint8_t CODE_LEXER_SPECIAL = 4; // may change the lexer's state outside literals
+
+constexpr std::array<std::uint8_t, 256> CodeLexerBuildCharClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char asChar = static_cast<char>(c);
+        // A '.' goes into the run too: it continues a number and may begin one.
+        if (CharacterClass::IsNameChar(asChar) || asChar == '.') {
+            classes[static_cast<std::size_t>(c)] = CODE_LEXER_TOKEN;
+        } else if (CharacterClass::IsBlank(asChar)) {
+            classes[static_cast<std::size_t>(c)] = CODE_LEXER_BLANK;
+        }
+    }
+    for (const char c : {'\n', '/', '#', '\\', '"', '\''}) {
+        classes[static_cast<unsigned char>(c)] = CODE_LEXER_SPECIAL;
+    }
+    return classes;
+}
+
+/// Classes of the characters in code outside literals and comments.
+constexpr std::array<std::uint8_t, 256> codeLexerCharClasses = CodeLexerBuildCharClasses();
+
+/// Whether text[start, end), with its line splices joined as the compiler joins them, is the
+/// prefix of a raw string.
+bool CodeLexerIsRawStringPrefix(const std::string_view text, const std::size_t start,
+                                const std::size_t end) {
+    std::string prefix;
+    for (std::size_t at = start; at < end; ++at) {
+        if (text[at] == '\\' && at + 1 < end && text[at + 1] == '\n') {
+            ++at;
+            continue;
+        }
+        if (prefix.size() == 3) {
+            return false;
+        }
+        prefix.push_back(text[at]);
+    }
+    return prefix == "R" || prefix == "u8R" || prefix == "uR" || prefix == "UR" || prefix == "LR";
+}
+
+/// Length of the delimiter of a raw string whose quote is at `quote`, or npos when no valid
+/// opening (at most 16 delimiter characters, then '(') follows the quote.
+std::size_t CodeLexerRawDelimiterLength(const std::string_view text, const std::size_t quote) {
+    constexpr std::size_t maxDelimiter = 16;
+    for (std::size_t length = 0; length <= maxDelimiter; ++length) {
+        const std::size_t at = quote + 1 + length;
+        if (at >= text.size()) {
+            return LexedCode::npos;
+        }
+        const char c = text[at];
+        if (c == '(') {
+            return length;
+        }
+        if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '\n') {
+            return LexedCode::npos;
+        }
+    }
+    return LexedCode::npos;
+}
+
+} // namespace
+
+LexedCode CodeLexer::Lex(const std::string_view raw) {
+    CodeLexer lexer(raw);
+    while (lexer.at < raw.size()) {
+        switch (lexer.mode) {
+        case Mode::CODE:
+            lexer.LexCode();
+            break;
+        case Mode::STRING:
+        case Mode::CHAR:
+            lexer.LexQuoted();
+            break;
+        case Mode::LINE_COMMENT:
+            lexer.LexLineComment();
+            break;
+        case Mode::BLOCK_COMMENT:
+            lexer.LexBlockComment();
+            break;
+        }
+    }
+    if (lexer.isInPreprocessor) {
+        lexer.out.directives.back().end = lexer.written;
+    }
+    lexer.out.strippedOfComments.resize(lexer.written);
+    lexer.out.charFlags.resize(lexer.written);
+    if (!raw.empty() && raw.back() != '\n') {
+        ++lexer.out.numLines;
+    }
+    return std::move(lexer.out);
+}
+
+CodeLexer::CodeLexer(const std::string_view text) : raw(text) {
+    out.numLines = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    // Each raw character yields at most one stripped character, except a line break inside a
+    // comment, which yields the break and the comment's blank on the next line.
+    const std::size_t capacity = raw.size() + out.numLines;
+    out.strippedOfComments.resize(capacity);
+    out.charFlags.resize(capacity);
+    outChars = &out.strippedOfComments[0];
+    outFlags = out.charFlags.data();
+}
+
+void CodeLexer::LexCode() {
+    if (LexPlainRun()) {
+        return;
+    }
+    const char c = raw[at];
+    if (c == '\n') {
+        LexLineBreak();
+        return;
+    }
+    if (c == '/' && at + 1 < raw.size() && (raw[at + 1] == '/' || raw[at + 1] == '*')) {
+        LexCommentOpener();
+        return;
+    }
+    if (isAtLineStart && c == '#') {
+        LexDirectiveHash();
+        return;
+    }
+    // A splice joins its lines, so a line that starts with one still starts after it.
+    if (!IsSpliceAt(at)) {
+        isAtLineStart = false;
+    }
+    if (c == '\\' && !isEscaped) {
+        LexBackslash();
+        return;
+    }
+    isEscaped = false;
+    if (c == '"') {
+        LexDoubleQuote();
+        return;
+    }
+    if (c == '\'') {
+        LexSingleQuote();
+        return;
+    }
+    // A '/' that opens no comment, a '#' inside a line or an escaped backslash.
+    tokenStart = LexedCode::npos;
+    Emit(c, at++, DirectiveFlag());
+}
+
+bool CodeLexer::LexPlainRun() {
+    const std::size_t begin = at;
+    std::size_t end = begin;
+    bool lineStart = isAtLineStart;
+    std::size_t token = tokenStart;
+    for (; end < raw.size(); ++end) {
+        const char c = raw[end];
+        const std::uint8_t charClass = codeLexerCharClasses[static_cast<unsigned char>(c)];
+        if ((charClass & CODE_LEXER_SPECIAL) != 0) {
+            break;
+        }
+        lineStart = lineStart && (charClass & CODE_LEXER_BLANK) != 0;
+        if ((charClass & CODE_LEXER_TOKEN) == 0) {
+            // A sign after a number's exponent letter goes on with the number: `1e+5`.
+            if (c == '+' || c == '-') {
+                const char before = JoinedCharBefore(end);
+                const bool isExponentSign =
+                    (before == 'e' || before == 'E' || before == 'p' || before == 'P') &&
+                    IsNumberRunFrom(token);
+                if (!isExponentSign) {
+                    token = LexedCode::npos;
+                }
+            } else {
+                token = LexedCode::npos;
+            }
+        } else if (token == LexedCode::npos || (c == '.' && !IsNumberRunFrom(token))) {
+            // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
+            token = end;
+        }
+    }
+    if (end == begin) {
+        return false;
+    }
+    isAtLineStart = lineStart;
+    tokenStart = token;
+    isEscaped = false;
+    EmitCopy(begin, end, DirectiveFlag());
+    at = end;
+    return true;
+}
+
+void CodeLexer::LexLineBreak() {
+    // Outside literals a backslash escapes nothing: any one right before the line break splices
+    // the lines.
+    if (!isEscaped && (at == 0 || raw[at - 1] != '\\')) {
+        EndLine(at++);
+        return;
+    }
+    // The splice joins its lines, so a name or number goes on after it.
+    isEscaped = false;
+    Emit('\n', at++, DirectiveFlag());
+}
+
+void CodeLexer::LexCommentOpener() {
+    mode = raw[at + 1] == '/' ? Mode::LINE_COMMENT : Mode::BLOCK_COMMENT;
+    commentContinuesDirective = isInPreprocessor || directiveResumed;
+    commentStart = at;
+    isEscaped = false;
+    tokenStart = LexedCode::npos;
+    Emit(' ', at, DirectiveFlag());
+    // The opening's second character is read again as part of the comment, so that "/*/" is a
+    // whole comment.
+    ++at;
+}
+
+void CodeLexer::LexDirectiveHash() {
+    // "##" at a line start is one directive.
+    if (!isInPreprocessor) {
+        out.directives.push_back({written, LexedCode::npos});
+    }
+    isInPreprocessor = true;
+    isEscaped = false;
+    Emit('#', at++, LexedCode::FLAG_DIRECTIVE);
+}
+
+void CodeLexer::LexBackslash() {
+    isEscaped = true;
+    if (!IsSpliceAt(at)) {
+        tokenStart = LexedCode::npos;
+    }
+    Emit('\\', at++, DirectiveFlag());
+}
+
+void CodeLexer::LexDoubleQuote() {
+    // A run that a '.' begins holds the prefix after the dot: `x.R"(a)"`.
+    const std::size_t prefixStart =
+        tokenStart != LexedCode::npos && raw[tokenStart] == '.' ? tokenStart + 1 : tokenStart;
+    const std::size_t delimiter =
+        tokenStart == LexedCode::npos || !CodeLexerIsRawStringPrefix(raw, prefixStart, at)
+            ? LexedCode::npos
+            : CodeLexerRawDelimiterLength(raw, at);
+    tokenStart = LexedCode::npos;
+    if (delimiter == LexedCode::npos) {
+        mode = Mode::STRING;
+        Emit('"', at++, LexedCode::FLAG_LITERAL | DirectiveFlag());
+        return;
+    }
+    LexRawString(delimiter);
+}
+
+void CodeLexer::LexRawString(const std::size_t delimiterLength) {
+    // A raw string is one literal up to ')' + delimiter + '"', line breaks included; an
+    // unterminated one runs to the end of the text.
+    std::string closing = ")";
+    closing.append(raw.substr(at + 1, delimiterLength));
+    closing += '"';
+    const std::size_t close = raw.find(closing, at + 2 + delimiterLength);
+    const std::size_t end = close == LexedCode::npos ? raw.size() : close + closing.size();
+    EmitCopy(at, end, LexedCode::FLAG_LITERAL | DirectiveFlag());
+    at = end;
+}
+
+void CodeLexer::LexSingleQuote() {
+    // A quote right after a number and before a digit or name character is a digit separator and
+    // part of the number; before anything else it opens a literal. A splice after the quote is
+    // joined first, as the compiler does.
+    if (IsNumberRunFrom(tokenStart) && CharacterClass::IsNameChar(JoinedCharAt(at + 1))) {
+        Emit('\'', at++, DirectiveFlag());
+        return;
+    }
+    tokenStart = LexedCode::npos;
+    mode = Mode::CHAR;
+    Emit('\'', at++, LexedCode::FLAG_LITERAL | DirectiveFlag());
+}
+
+void CodeLexer::LexLineComment() {
+    // Only the line break matters inside a line comment.
+    const std::size_t lineBreak = raw.find('\n', at);
+    if (lineBreak == LexedCode::npos) {
+        at = raw.size();
+        return;
+    }
+    at = lineBreak + 1;
+    const bool continued = raw[lineBreak - 1] == '\\';
+    EndLine(lineBreak);
+    // A comment line ending in a backslash continues on the next line, which then holds one blank
+    // for the comment.
+    if (continued) {
+        mode = Mode::LINE_COMMENT;
+        Emit(' ', commentStart, 0);
+    }
+}
+
+void CodeLexer::LexBlockComment() {
+    // Only a '*' or a line break matters inside a block comment.
+    std::size_t i = at;
+    while (i < raw.size() && raw[i] != '*' && raw[i] != '\n') {
+        ++i;
+    }
+    if (i == raw.size()) {
+        at = i;
+        return;
+    }
+    at = i + 1;
+    if (raw[i] == '*') {
+        if (at < raw.size() && raw[at] == '/') {
+            mode = Mode::CODE;
+            ++at;
+        }
+        return;
+    }
+    EndLine(i);
+    mode = Mode::BLOCK_COMMENT;
+    if (commentContinuesDirective) {
+        outFlags[written - 1] = LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT;
+        directiveResumed = true;
+    }
+    Emit(' ', commentStart, 0);
+}
+
+void CodeLexer::LexQuoted() {
+    const char closingQuote = mode == Mode::STRING ? '"' : '\'';
+    const std::uint8_t directive = DirectiveFlag();
+    while (at < raw.size()) {
+        const std::size_t i = at++;
+        const char c = raw[i];
+        if (c == '\n') {
+            // A backslash right before the line break splices the lines, as the compiler joins
+            // them before it reads literals, even when an escape pairs it with the backslash
+            // before it.
+            if (raw[i - 1] != '\\') {
+                EndLine(i);
+                outFlags[written - 1] = LexedCode::FLAG_ENDS_OPEN_LITERAL;
+                return;
+            }
+            Emit(c, i, directive);
+            continue;
+        }
+        Emit(c, i, LexedCode::FLAG_LITERAL | directive);
+        if (IsSpliceAt(i)) {
+            // Spliced away, this backslash is no character of the literal: an escape before it
+            // goes on to the character after the line break.
+            continue;
+        }
+        if (isEscaped) {
+            isEscaped = false;
+        } else if (c == '\\') {
+            isEscaped = true;
+        } else if (c == closingQuote) {
+            mode = Mode::CODE;
+            return;
+        }
+    }
+}
+
+void CodeLexer::EndLine(const std::size_t lineBreak) {
+    if (isInPreprocessor) {
+        out.directives.back().end = written;
+    }
+    mode = Mode::CODE;
+    isInPreprocessor = false;
+    isAtLineStart = true;
+    tokenStart = LexedCode::npos;
+    directiveResumed = false;
+    Emit('\n', lineBreak, 0);
+}
+
+void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+    if (rawPosition != nextRaw) {
+        out.positionRuns.push_back({written, rawPosition});
+    }
+    nextRaw = rawPosition + 1;
+    outChars[written] = c;
+    outFlags[written] = flags;
+    ++written;
+}
+
+void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const std::uint8_t flags) {
+    if (begin != nextRaw) {
+        out.positionRuns.push_back({written, begin});
+    }
+    nextRaw = end;
+    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(begin),
+              raw.begin() + static_cast<std::ptrdiff_t>(end), outChars + written);
+    std::fill(outFlags + written, outFlags + written + (end - begin), flags);
+    written += end - begin;
+}
+
+char CodeLexer::JoinedCharAt(std::size_t position) const {
+    while (IsSpliceAt(position)) {
+        position += 2;
+    }
+    return position < raw.size() ? raw[position] : '\0';
+}
+
+char CodeLexer::JoinedCharBefore(std::size_t position) const {
+    while (position >= 2 && raw[position - 1] == '\n' && raw[position - 2] == '\\') {
+        position -= 2;
+    }
+    return position == 0 ? '\0' : raw[position - 1];
+}
+
+bool CodeLexer::IsNumberRunFrom(const std::size_t start) const {
+    return start != LexedCode::npos &&
+           (CharacterClass::IsDigit(raw[start]) ||
+            (raw[start] == '.' && CharacterClass::IsDigit(JoinedCharAt(start + 1))));
+}

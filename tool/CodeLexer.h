@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A C++ text as the lexer leaves it: comments replaced by blanks (every line break kept), a map
+/// back to the text it was made from, and what the iterator reports for each character.
+struct LexedCode {
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::uint8_t FLAG_LITERAL = 1;
+    static constexpr std::uint8_t FLAG_DIRECTIVE = 2;
+    static constexpr std::uint8_t FLAG_ENDS_OPEN_LITERAL = 4;
+    static constexpr std::uint8_t FLAG_BREAK_IN_DIRECTIVE_COMMENT = 8;
+
+    /// Stripped positions from `stripped` on map to raw positions from `raw` on, one to one, up
+    /// to the next run; a comment's blank is a run of its own.
+    struct PositionRun {
+        std::size_t stripped;
+        std::size_t raw;
+    };
+
+    /// A stretch [begin, end) of the stripped text.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    /// The map from stripped to raw positions, in ascending order: only comments break the
+    /// one-to-one runs, so this stays small where a position per character would not.
+    std::vector<PositionRun> positionRuns;
+    std::string strippedOfComments;
+    /// For each stripped character, FLAG_LITERAL and FLAG_DIRECTIVE as the iterator reports them,
+    /// FLAG_ENDS_OPEN_LITERAL and FLAG_BREAK_IN_DIRECTIVE_COMMENT.
+    std::vector<std::uint8_t> charFlags;
+    /// Every directive, from its '#' to just before the first character after it that is not
+    /// on a directive line.
+    std::vector<Span> directives;
+    /// Lines of the raw text: one per line break, plus an unterminated last line.
+    std::size_t numLines = 0;
+};
+
+/// Reads a C++ text once, left to right, and writes its LexedCode. Stripping and the iterator's
+/// reports come from the same pass, so that they cannot disagree about where literals are. Line
+/// splices are read through as the compiler joins them: a name, a number or a directive goes on
+/// after one.
+///
+/// One method per mode, each reading from the cursor `at` (the raw position of the next character)
+/// until its mode changes or its line ends.
+class CodeLexer {
+public:
+    static LexedCode Lex(std::string_view raw);
+
+private:
+    enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
+
+    explicit CodeLexer(std::string_view text);
+
+    void LexCode();
+    /// Characters that change no state but the line start and the current name or number: the
+    /// bulk of code, which goes out as one run. False when the cursor stands on another one.
+    bool LexPlainRun();
+    void LexLineBreak();
+    void LexCommentOpener();
+    void LexDirectiveHash();
+    void LexBackslash();
+    void LexDoubleQuote();
+    void LexRawString(std::size_t delimiterLength);
+    void LexSingleQuote();
+    void LexLineComment();
+    void LexBlockComment();
+    /// A string or character literal, up to its closing quote or the line break that leaves it
+    /// open.
+    void LexQuoted();
+
+    /// A line break that ends a line (not continued by a splice) ends every literal and the
+    /// directive.
+    void EndLine(std::size_t lineBreak);
+    void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
+    /// Emits raw[begin, end) unchanged, every character with the same flags.
+    void EmitCopy(std::size_t begin, std::size_t end, std::uint8_t flags);
+    std::uint8_t DirectiveFlag() const {
+        return isInPreprocessor ? LexedCode::FLAG_DIRECTIVE : std::uint8_t{0};
+    }
+
+    bool IsSpliceAt(std::size_t position) const {
+        return position + 1 < raw.size() && raw[position] == '\\' && raw[position + 1] == '\n';
+    }
+    /// The character at `position` or, when a splice starts there, after the splices; '\0' at
+    /// the end of the text.
+    char JoinedCharAt(std::size_t position) const;
+    /// The character before `position` once the splices right before it are joined; '\0' at the
+    /// start of the text.
+    char JoinedCharBefore(std::size_t position) const;
+    /// Whether the run of name and number characters that begins at `start` (npos for none) is a
+    /// number.
+    bool IsNumberRunFrom(std::size_t start) const;
+
+    const std::string_view raw;
+    std::size_t at = 0;
+    LexedCode out;
+    char* outChars = nullptr;
+    std::uint8_t* outFlags = nullptr;
+    std::size_t written = 0;
+    /// The raw position that continues the current position run; no raw position is npos, so the
+    /// first character starts a run.
+    std::size_t nextRaw = LexedCode::npos;
+
+    Mode mode = Mode::CODE;
+    bool isEscaped = false;
+    bool isInPreprocessor = false;
+    bool isAtLineStart = true;
+    /// Start of the name or number run the cursor is in, npos outside one.
+    std::size_t tokenStart = LexedCode::npos;
+    std::size_t commentStart = 0;
+    /// The open block comment began on a directive line, or on the line where such a comment
+    /// ended: the directive goes on through its line breaks.
+    bool commentContinuesDirective = false;
+    /// The cursor is on the line where a block comment that continued a directive ended: the
+    /// directive goes on here.
+    bool directiveResumed = false;
+};
