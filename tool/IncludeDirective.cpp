@@ -1,13 +1,10 @@
 #include "IncludeDirective.h"
 
+#include "CharacterClass.h"
 #include "CodeParser.h"
 
 #include <algorithm>
 #include <utility>
-
-bool IncludeDirective::IsNameChar(const char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveText) {
     const std::size_t length = directiveText.size();
@@ -16,18 +13,18 @@ std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveT
         return npos;
     }
     ++i;
-    while (i < length && (directiveText[i] == ' ' || directiveText[i] == '\t')) {
+    while (i < length && CharacterClass::IsBlank(directiveText[i])) {
         ++i;
     }
     const std::size_t nameStart = i;
-    while (i < length && IsNameChar(directiveText[i])) {
+    while (i < length && CharacterClass::IsNameChar(directiveText[i])) {
         ++i;
     }
     if (directiveText.compare(nameStart, i - nameStart, "include") != 0) {
         return npos;
     }
     while (i < length) {
-        if (directiveText[i] == ' ' || directiveText[i] == '\t') {
+        if (CharacterClass::IsBlank(directiveText[i])) {
             ++i;
         } else if (directiveText[i] == '\\' && i + 1 < length && directiveText[i + 1] == '\n') {
             i += 2;
@@ -48,7 +45,7 @@ std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code)
     for (const CodeParser::Span& span : parser.GetDirectives()) {
         const std::string_view text(stripped.data() + span.begin, span.end - span.begin);
         const std::size_t quote = FindOpeningQuote(text);
-        if (quote != npos) {
+        if (quote != npos && !GoesOnFromAnEarlierLine(parser, span)) {
             parser.AdvanceTo(span.begin, data);
             Examine(parser, span, quote, data.line, found);
         }
@@ -90,6 +87,15 @@ void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span&
         directive.hashAfterOpenComment = parser.StrippedOfComments_To_Raw(firstPosition);
     }
     found.push_back(std::move(directive));
+}
+
+bool IncludeDirective::GoesOnFromAnEarlierLine(const CodeParser& parser,
+                                               const CodeParser::Span& span) {
+    if (span.begin == 0) {
+        return false;
+    }
+    const std::size_t previousBreak = parser.GetStrippedOfComments().rfind('\n', span.begin - 1);
+    return previousBreak != npos && parser.BreaksInsideDirectiveComment(previousBreak);
 }
 
 bool IncludeDirective::IsInsideComment(const CodeParser& parser, const std::size_t lineBreak) {

@@ -38,7 +38,10 @@ struct IncludeDirective {
     static std::vector<IncludeDirective> FindAll(const std::string& code);
 
 private:
-    static bool IsNameChar(char c);
+    /// Whether the directive `span` stands on a line where a block comment ends that carried an
+    /// earlier directive over its line breaks: the compiler reads the comment as one blank, so
+    /// this '#' is part of the earlier directive, not a directive of its own.
+    static bool GoesOnFromAnEarlierLine(const CodeParser& parser, const CodeParser::Span& span);
 
     /// Appends the quoted include in the directive `span` to `found`: its opening quote is at
     /// `quote` within the span, and its '#' on line `firstLine`.

@@ -1,5 +1,6 @@
 #include "Minify.h"
 
+#include "CharacterClass.h"
 #include "CodeParser.h"
 
 #include <array>
@@ -20,18 +21,6 @@ constexpr std::array<bool, 256> MinifyBuildSymbolBreakingChars() {
 }
 
 constexpr std::array<bool, 256> minifySymbolBreakingChars = MinifyBuildSymbolBreakingChars();
-
-bool MinifyIsDigit(const char c) {
-    return c >= '0' && c <= '9';
-}
-
-/// Letters, digits, '_', and '$' and the bytes of UTF-8 sequences, which compilers take into names
-/// too.
-bool MinifyIsIdentifierChar(const char c) {
-    const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || MinifyIsDigit(c) || c == '_' || c == '$' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
 
 void MinifyLog(Status& status, const char* text) {
     status.Info(std::string("[Module: Minifier] ") + text);
@@ -235,16 +224,11 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             const bool isLast = i + 1 >= input.size();
             const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
             // The character the blank stands before once the splices after it have joined lines.
-            std::size_t nextAt = i + 1;
-            while (IsSpliceAt(input, nextAt)) {
-                nextAt += 2;
-            }
+            const std::size_t nextAt = JoinedAfter(input, i + 1);
             const char next = nextAt < input.size() ? input[nextAt] : '\0';
-            const std::string_view joined = WithoutTrailingSplices(out);
-            const bool mustKeep =
-                next != '\0' &&
-                (WouldFuse(joined, next) || NumberWouldContinueWith(joined, tokenStart, next) ||
-                 (isAfterMacroName && next == '('));
+            const bool mustKeep = next != '\0' && (WouldFuse(out, next) ||
+                                                   NumberWouldContinueWith(out, tokenStart, next) ||
+                                                   (isAfterMacroName && next == '('));
             if (droppable && !mustKeep) {
                 continue;
             }
@@ -253,7 +237,7 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
         const bool isExponentSign =
             (c == '+' || c == '-') &&
             NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
-        const bool continuesToken = MinifyIsIdentifierChar(c) || c == '.' ||
+        const bool continuesToken = CharacterClass::IsNameChar(c) || c == '.' ||
                                     (c == '\'' && !data.isInLiteral) || isExponentSign;
         if (c == '.' && !(tokenStart != std::string::npos && IsNumberAt(out, tokenStart))) {
             // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
@@ -267,31 +251,43 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     return out;
 }
 
-bool Minify::IsSpliceAt(const std::string& text, const std::size_t at) {
+bool Minify::IsSpliceAt(const std::string_view text, const std::size_t at) {
     return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
 }
 
-std::string_view Minify::WithoutTrailingSplices(const std::string& text) {
-    std::size_t end = text.size();
+std::size_t Minify::JoinedAfter(const std::string_view text, std::size_t at) {
+    while (IsSpliceAt(text, at)) {
+        at += 2;
+    }
+    return at;
+}
+
+std::size_t Minify::JoinedBefore(const std::string_view text, std::size_t end) {
     while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
         end -= 2;
     }
-    return std::string_view(text.data(), end);
+    return end == 0 ? std::string::npos : end - 1;
 }
 
 bool Minify::WouldFuse(const std::string_view written, const char right) {
-    if (written.empty()) {
+    // The splices in what was written join its characters, as the compiler reads them.
+    const std::size_t last = JoinedBefore(written, written.size());
+    if (last == std::string::npos) {
         return false;
     }
+    const char lastChar = written[last];
     // The three-character punctuators whose first two characters are a punctuator of their own.
-    const std::size_t size = written.size();
-    if (size >= 2 && ((written.compare(size - 2, 2, "<=") == 0 && right == '>') ||
-                      (written.compare(size - 2, 2, "->") == 0 && right == '*') ||
-                      (written.compare(size - 2, 2, "%:") == 0 && right == '%'))) {
-        return true;
+    const std::size_t beforeLast = JoinedBefore(written, last);
+    if (beforeLast != std::string::npos) {
+        const char first = written[beforeLast];
+        if ((first == '<' && lastChar == '=' && right == '>') ||
+            (first == '-' && lastChar == '>' && right == '*') ||
+            (first == '%' && lastChar == ':' && right == '%')) {
+            return true;
+        }
     }
     const char* followers = "";
-    switch (written.back()) {
+    switch (lastChar) {
     case '+':
         followers = "+=";
         break;
@@ -353,8 +349,11 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
 }
 
 bool Minify::IsNumberAt(const std::string_view text, const std::size_t start) {
-    return MinifyIsDigit(text[start]) ||
-           (text[start] == '.' && start + 1 < text.size() && MinifyIsDigit(text[start + 1]));
+    if (CharacterClass::IsDigit(text[start])) {
+        return true;
+    }
+    const std::size_t next = JoinedAfter(text, start + 1);
+    return text[start] == '.' && next < text.size() && CharacterClass::IsDigit(text[next]);
 }
 
 bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
@@ -365,33 +364,41 @@ bool Minify::NumberWouldContinueWith(const std::string_view text, const std::siz
     if (!IsNumberAt(text, tokenStart)) {
         return false;
     }
-    if (next == '.' || next == '\'' || MinifyIsIdentifierChar(next)) {
+    if (next == '.' || next == '\'' || CharacterClass::IsNameChar(next)) {
         return true;
     }
-    const char last = text.back();
+    const char last = text[JoinedBefore(text, text.size())];
     return (next == '+' || next == '-') &&
            (last == 'e' || last == 'E' || last == 'p' || last == 'P');
 }
 
+std::size_t Minify::SkipJoinedBlanks(const std::string& text, std::size_t at) {
+    for (at = JoinedAfter(text, at); at < text.size() && CharacterClass::IsBlank(text[at]);) {
+        at = JoinedAfter(text, at + 1);
+    }
+    return at;
+}
+
+std::size_t Minify::SkipJoinedName(const std::string& text, std::size_t at, std::string& name) {
+    for (; at < text.size() && CharacterClass::IsNameChar(text[at]);
+         at = JoinedAfter(text, at + 1)) {
+        name.push_back(text[at]);
+    }
+    return at;
+}
+
 std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {
-    const auto skipBlanks = [&text](std::size_t at) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
-            ++at;
-        }
-        return at;
-    };
-    std::size_t at = skipBlanks(hash + 1);
-    if (text.compare(at, 6, "define") != 0) {
+    // Splices may stand anywhere in `#define NAME`: the compiler joins them first.
+    std::string word;
+    const std::size_t afterWord = SkipJoinedName(text, SkipJoinedBlanks(text, hash + 1), word);
+    if (word != "define") {
         return std::string::npos;
     }
-    const std::size_t afterWord = at + 6;
-    at = skipBlanks(afterWord);
-    if (at == afterWord) {
+    const std::size_t nameBegin = SkipJoinedBlanks(text, afterWord);
+    if (nameBegin == afterWord) {
         return std::string::npos;
     }
-    const std::size_t nameBegin = at;
-    while (at < text.size() && MinifyIsIdentifierChar(text[at])) {
-        ++at;
-    }
-    return at == nameBegin ? std::string::npos : at;
+    std::string name;
+    const std::size_t nameEnd = SkipJoinedName(text, nameBegin, name);
+    return name.empty() ? std::string::npos : nameEnd;
 }

@@ -48,9 +48,12 @@ private:
     /// StripCarriageReturn of a text whose lone carriage returns are line feeds already.
     static std::string StripCarriageReturnBeforeLineFeeds(std::string_view code);
     /// Whether a line splice (a backslash directly before a line break) starts at `at`.
-    static bool IsSpliceAt(const std::string& text, std::size_t at);
-    /// `text` without the line splices at its end (left on directive lines, they join the lines).
-    static std::string_view WithoutTrailingSplices(const std::string& text);
+    static bool IsSpliceAt(std::string_view text, std::size_t at);
+    /// Position of the character that stands at `at` once the splices from there on are joined.
+    static std::size_t JoinedAfter(std::string_view text, std::size_t at);
+    /// Position of the character right before `end` once the splices before it are joined; npos
+    /// when there is none.
+    static std::size_t JoinedBefore(std::string_view text, std::size_t end);
     /// Whether the text written so far followed directly by `right` would read as different tokens.
     static bool WouldFuse(std::string_view written, char right);
     /// Whether the token starting at `start` is a number: a digit, or '.' and a digit.
@@ -61,4 +64,9 @@ private:
     static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
     /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
     static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
+    /// Position after the blanks and splices from `at` on.
+    static std::size_t SkipJoinedBlanks(const std::string& text, std::size_t at);
+    /// Position after the name characters and splices from `at` on; appends the characters to
+    /// `name`.
+    static std::size_t SkipJoinedName(const std::string& text, std::size_t at, std::string& name);
 };

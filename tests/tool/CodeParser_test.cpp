@@ -128,6 +128,12 @@ TEST(CodeParser, ReplacesEachCommentByOneBlankPerLineAndKeepsLiterals) {
         // the backslash before it: the compiler splices lines before it reads literals.
         {"\"a\\\\\nb // c", "\"a\\\\\nb // c"},
         {"\"a\\\\\nb\" // c", "\"a\\\\\nb\"  "},
+        // A digit separator or a number's '.' before a splice: the compiler joins the lines first,
+        // so the quote opens no character literal.
+        {"x = 1'\\\n0; c = '\"'; s = \"a//b\"; // d", "x = 1'\\\n0; c = '\"'; s = \"a//b\";  "},
+        {"y = .5'\\\n0; s = \"a//b\"; // d", "y = .5'\\\n0; s = \"a//b\";  "},
+        {"y = .\\\n5'0; s = \"a//b\"; // d", "y = .\\\n5'0; s = \"a//b\";  "},
+        {"y = 1e\\\n+5'0; s = \"a//b\"; // d", "y = 1e\\\n+5'0; s = \"a//b\";  "},
     };
     for (std::size_t row = 0; row < cases.size(); ++row) {
         const CodeParser parser(cases[row].raw);

@@ -89,6 +89,25 @@ TEST(IncludeCuller, KeepsBlockCommentsThatCrossTheCulledLines) {
     }
 }
 
+TEST(IncludeCuller, KeepsAnIncludeThatABlockCommentMakesPartOfADirectiveBefore) {
+    struct Case {
+        std::string content;
+        std::string culled;
+    };
+    // The compiler reads the comment as one blank, so the directive goes on after it.
+    const std::vector<Case> cases = {
+        {"#define X /* a\n*/ #include \"a.h\"\nint x;\n",
+         "#define X /* a\n*/ #include \"a.h\"\nint x;\n"},
+        {"#define X /* a\n b */ /* c\n*/ #include \"a.h\"\n",
+         "#define X /* a\n b */ /* c\n*/ #include \"a.h\"\n"},
+        {"#define X /* a */\n#include \"a.h\"\nint x;\n", "#define X /* a */\nint x;\n"},
+        {"#define X /* a\n*/\n#include \"a.h\"\n", "#define X /* a\n*/\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Culled(c.content), c.culled) << c.content;
+    }
+}
+
 TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
     Write("a.cpp", "#include \"a.h\"\nint main() {}\n");
     Write("a.h", "#pragma once\n#include <vector>\n#include \"b.h\"\n");

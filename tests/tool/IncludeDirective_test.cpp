@@ -50,3 +50,11 @@ TEST(IncludeDirective, ReportsLinesOfEachPhysicalLine) {
     EXPECT_EQ(found[1].firstLine, 5u);
     EXPECT_EQ(found[1].lastLine, 5u);
 }
+
+TEST(IncludeDirective, IsNoIncludeWhereABlockCommentCarriesADirectiveOver) {
+    const std::vector<IncludeDirective> found = IncludeDirective::FindAll(
+        "#define X /* a\n*/ #include \"a.h\"\n#include \"b.h\"\n/* c\n*/ #include \"c.h\"\n");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].quotedText, "b.h");
+    EXPECT_EQ(found[1].quotedText, "c.h");
+}

@@ -190,6 +190,18 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                     {"c = 'a\\\\\\\n\nb;\n", "c='a\\\\\\\n\nb;"},
                     {"#error a \\\t\nint x;\n", "#error a \\ \nint x;"},
                     {"#define L a\\\n b 1\\\n .5 +\\\n +c\n", "#define L a\\\n b 1\\\n .5+\\\n +c"},
+                    // Splices are joined before tokens are read: a digit separator before one, a
+                    // splice in `#define NAME`, and splices inside the token written last.
+                    {"int x = 1'\\\n0; char c = '\"'; const char* s = \"a//b\";\n",
+                     "int x=1'0;char c='\"';const char*s=\"a//b\";"},
+                    {"#define\\\n F (x) x\n", "#define\\\n F (x)x"},
+                    {"#\\\ndefine F (x) x\n", "#\\\ndefine F (x)x"},
+                    {"#def\\\nine F (x) x\n", "#def\\\nine F (x)x"},
+                    {"#define F\\\nG (x) x\n", "#define F\\\nG (x)x"},
+                    {"#define A a <\\\n= >b\n", "#define A a<\\\n= >b"},
+                    {"#define A a -\\\n> *b\n", "#define A a-\\\n> *b"},
+                    {"#define A a .\\\n5 .b\n", "#define A a.\\\n5 .b"},
+                    {"#define A 1e\\\n+ 5\n", "#define A 1e\\\n+ 5"},
                 });
 }
 
