@@ -1,6 +1,10 @@
 #include "DriverErrors.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include <unistd.h>
 
 std::string DriverErrors::FatalLine(const std::string& reason) {
     return "[Module: Main] Fatal error: '" + reason + "'";
@@ -27,4 +31,13 @@ std::string DriverErrors::JustHeaderWithJustSource() {
 void DriverErrors::Exit(Status& status, const std::string& line) {
     status.Error(line);
     std::exit(fatalStatus);
+}
+
+void DriverErrors::ExitOutOfMemory() {
+    static const char line[] = "[Module: Main] Fatal error: 'Out of memory'\n";
+    std::cout.flush();
+    // Written straight to the descriptor: a stream may need memory that is not there.
+    const ssize_t ignored = write(STDERR_FILENO, line, std::strlen(line));
+    static_cast<void>(ignored);
+    _exit(fatalStatus & 0xFF);
 }

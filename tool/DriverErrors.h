@@ -30,4 +30,8 @@ public:
 
     /// Reports `line` as the run's fatal error and ends the process with fatalStatus.
     [[noreturn]] static void Exit(Status& status, const std::string& line);
+
+    /// Ends the process with fatalStatus after the line "[Module: Main] Fatal error: 'Out of
+    /// memory'" on standard error. Allocates nothing, so it serves as the new-handler too.
+    [[noreturn]] static void ExitOutOfMemory();
 };

@@ -1,7 +1,6 @@
 #include "Framework.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -19,10 +18,12 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "LicenseComment.h"
 #include "Merger.h"
 #include "Minify.h"
 #include "OutputWriter.h"
 #include "Path.h"
+#include "ProjectFileReader.h"
 #include "StringTools.h"
 
 Framework::Framework(int argc, char** argv) {
@@ -213,19 +214,15 @@ void Framework::Minify() {
 
 void Framework::AddLicense() {
     const std::string& name = *options.licenseFile;
-    std::ifstream license(name);
-    std::string block = "/*\n";
-    std::string line;
-    while (license.is_open() && std::getline(license, line)) {
-        block += "* " + line + "\n";
-    }
-    // A path that opens but cannot be read (a directory) is as unusable as a missing one.
-    if (!license.is_open() || license.bad()) {
+    std::string text;
+    std::optional<FileIdentity> identity;
+    // Not a regular file (a directory, a FIFO, a device) is as unusable as a missing one.
+    if (!ProjectFileReader::ReadText(name, text, identity)) {
         status.Warning("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" +
                        name + "'. Skipping license...");
         return;
     }
-    block += "*/\n\n";
+    const std::string block = LicenseComment::Block(text);
     for (OutputFile& output : outputs) {
         output.text = block + output.text;
     }
