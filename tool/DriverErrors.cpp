@@ -1,5 +1,7 @@
 #include "DriverErrors.h"
 
+#include "TemporaryFiles.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -14,8 +16,9 @@ std::string DriverErrors::UnableToOpenOutput(const std::string& keyText) {
     return "[Module:Main] Fatal error: Unable to open file to write file: '" + keyText + "'.";
 }
 
-std::string DriverErrors::UnableToWriteOutput(const std::string& keyText) {
-    return FatalLine("Unable to write file: " + keyText);
+std::string DriverErrors::UnableToWriteOutput(const std::string& keyText,
+                                              const std::string& reason) {
+    return FatalLine("Unable to write file: " + keyText + ": " + reason);
 }
 
 std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
@@ -35,6 +38,7 @@ void DriverErrors::Exit(Status& status, const std::string& line) {
 
 void DriverErrors::ExitOutOfMemory() {
     static const char line[] = "[Module: Main] Fatal error: 'Out of memory'\n";
+    TemporaryFiles::RemoveAll();
     std::cout.flush();
     // Written straight to the descriptor: a stream may need memory that is not there.
     const ssize_t ignored = write(STDERR_FILENO, line, std::strlen(line));

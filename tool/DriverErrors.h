@@ -19,8 +19,9 @@ public:
     /// The line for an output file that could not be opened for writing.
     static std::string UnableToOpenOutput(const std::string& keyText);
 
-    /// The line for an output file whose write or close failed after it was opened.
-    static std::string UnableToWriteOutput(const std::string& keyText);
+    /// The line for an output file whose write, flush, close or rename failed, with the system's
+    /// reason.
+    static std::string UnableToWriteOutput(const std::string& keyText, const std::string& reason);
 
     /// The line for an output that would replace the loaded project file named by inputKeyText.
     static std::string RefusingToOverwrite(const std::string& inputKeyText);

@@ -1,6 +1,7 @@
 #include "Framework.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -240,6 +241,7 @@ void Framework::Deploy() {
     for (const OutputFile& output : outputs) {
         DeployFile(output);
     }
+    EndIfWriteFailed(OutputWriter::Commit());
 }
 
 void Framework::PrintOutputs() const {
@@ -275,15 +277,20 @@ void Framework::RefuseToOverwriteInputs() {
 void Framework::DeployFile(const OutputFile& output) {
     const std::string name = output.path.ToString('/');
     status.Info("[Module: Main] Writing file '" + name + "'...");
-    switch (OutputWriter::Write(name, output.text)) {
-    case OutputWriter::Result::Written:
-        break;
-    case OutputWriter::Result::OpenFailed:
-        DriverErrors::Exit(status, DriverErrors::UnableToOpenOutput(name));
-    case OutputWriter::Result::WriteFailed:
-        DriverErrors::Exit(status, DriverErrors::UnableToWriteOutput(name));
-    }
+    EndIfWriteFailed(OutputWriter::Stage(name, output.text));
     status.Info("[Module: Main] Finished writing file.");
+}
+
+void Framework::EndIfWriteFailed(const OutputWriter::Result& result) {
+    if (!result.failed) {
+        return;
+    }
+    OutputWriter::Discard();
+    if (*result.failed == OutputWriter::Step::Create) {
+        DriverErrors::Exit(status, DriverErrors::UnableToOpenOutput(result.name));
+    }
+    DriverErrors::Exit(status,
+                       DriverErrors::UnableToWriteOutput(result.name, std::strerror(result.error)));
 }
 
 void Framework::CountLoc() {

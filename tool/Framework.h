@@ -7,6 +7,7 @@
 
 #include "File.h"
 #include "OutputFile.h"
+#include "OutputWriter.h"
 #include "RunOptions.h"
 #include "Status.h"
 
@@ -39,7 +40,10 @@ private:
     void Deploy();
     void PrintOutputs() const;
     void RefuseToOverwriteInputs();
+    /// Stages one output (the writer's temporary file); the renames wait for every output.
     void DeployFile(const OutputFile& output);
+    /// Ends the run when `result` tells a failure, after removing every staged file.
+    void EndIfWriteFailed(const OutputWriter::Result& result);
     void CountLoc();
 
     /// Calls visit with the text of each string word, in order; every word read as a number gets

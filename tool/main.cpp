@@ -1,5 +1,6 @@
 #include "DriverErrors.h"
 #include "Framework.h"
+#include "TemporaryFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     // Wherever memory runs out, the run ends with its fatal line instead of an abort.
     std::set_new_handler(DriverErrors::ExitOutOfMemory);
+    // An interrupted run leaves no half-written output behind.
+    TemporaryFiles::RemoveOnInterrupt();
     try {
         // The whole run happens inside the constructor; every other ending is a process exit.
         const Framework framework(argc, argv);

@@ -401,7 +401,7 @@ const std::vector<HostileCase>& Cases() {
          [] {
              return Words({"--in", "m.cpp", "-o", "full"});
          },
-         255, fatal + "Unable to write file: ./full.h'\n", Nothing,
+         255, fatal + "Unable to write file: ./full.h: No space left on device'\n", Nothing,
          [](const fs::path& run, const fs::path&) {
              fs::create_symlink("/dev/full", run / "full.h");
          }},
