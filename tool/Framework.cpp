@@ -255,12 +255,13 @@ void Framework::PrintOutputs() const {
 }
 
 void Framework::RefuseToOverwriteInputs() {
+    const std::vector<NamedInput> named = NamedInputsNotLoaded();
     for (const OutputFile& output : outputs) {
-        // Another name for an input (a symlink, a hard link) would overwrite it too. The inputs'
-        // identities were taken as they were read, so only the output is asked about here; an
-        // output that does not exist yet can only match an input by name.
-        const std::optional<FileIdentity> identity =
-            OutputWriter::IdentityOf(output.path.ToString('/'));
+        // Another name for an input (a symlink, a hard link) would overwrite it too. The loaded
+        // files' identities were taken as they were read, so only the output is asked about
+        // here; an output that does not exist yet can only match an input by name.
+        const std::string key = output.path.ToString('/');
+        const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(key);
         for (const auto& file : FileDictionary::GetAllFiles()) {
             if (identity && file->identity == identity) {
                 DriverErrors::Exit(status,
@@ -268,10 +269,34 @@ void Framework::RefuseToOverwriteInputs() {
             }
         }
         if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
-            DriverErrors::Exit(status,
-                               DriverErrors::RefusingToOverwrite(output.path.ToString('/')));
+            DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(key));
+        }
+        for (const NamedInput& input : named) {
+            if (input.key == key || identity == input.identity) {
+                DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(input.key));
+            }
         }
     }
+}
+
+std::vector<Framework::NamedInput> Framework::NamedInputsNotLoaded() const {
+    std::vector<NamedInput> named;
+    const auto addIfItExists = [&named](const std::string& openedAs, const std::string& key) {
+        if (const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(openedAs)) {
+            named.push_back({key, *identity});
+        }
+    };
+    for (const ListWord& word : options.in) {
+        const Path path(word.text);
+        if (word.isString && !FileDictionary::IsFileAlreadyLoaded(path)) {
+            addIfItExists(path.ToString('/'), path.ToString('/'));
+        }
+    }
+    // The licence is opened by its name as given, and named by its key text.
+    if (options.licenseFile) {
+        addIfItExists(*options.licenseFile, Path(*options.licenseFile).ToString('/'));
+    }
+    return named;
 }
 
 void Framework::DeployFile(const OutputFile& output) {
