@@ -21,6 +21,10 @@ std::string DriverErrors::UnableToWriteOutput(const std::string& keyText,
     return FatalLine("Unable to write file: " + keyText + ": " + reason);
 }
 
+std::string DriverErrors::UnableToWriteStandardOutput(const std::string& reason) {
+    return FatalLine("Unable to write to standard output: " + reason);
+}
+
 std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
     return FatalLine("Refusing to overwrite input file: " + inputKeyText);
 }

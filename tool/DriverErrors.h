@@ -23,6 +23,9 @@ public:
     /// reason.
     static std::string UnableToWriteOutput(const std::string& keyText, const std::string& reason);
 
+    /// The line for standard output that could not be written, flushed or closed.
+    static std::string UnableToWriteStandardOutput(const std::string& reason);
+
     /// The line for an output that would replace the loaded project file named by inputKeyText.
     static std::string RefusingToOverwrite(const std::string& inputKeyText);
 

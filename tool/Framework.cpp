@@ -25,6 +25,7 @@
 #include "OutputWriter.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
+#include "StandardOutput.h"
 #include "StringTools.h"
 
 Framework::Framework(int argc, char** argv) {
@@ -241,6 +242,8 @@ void Framework::Deploy() {
     for (const OutputFile& output : outputs) {
         DeployFile(output);
     }
+    // A run whose standard output was lost ends before any output is replaced.
+    StandardOutput::EndIfFailed();
     EndIfWriteFailed(OutputWriter::Commit());
 }
 

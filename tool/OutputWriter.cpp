@@ -28,6 +28,11 @@ OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::str
     if (exists && !S_ISREG(status.st_mode)) {
         return WriteInPlace(name, target, text);
     }
+    // Replacing by a rename needs only the directory: a file its owner made read-only stays
+    // protected as it was when outputs were written in place.
+    if (exists && access(target.c_str(), W_OK) != 0) {
+        return Failed(Step::Create, name);
+    }
     mode_t mode = status.st_mode & 07777;
     if (!exists) {
         const mode_t mask = umask(0);

@@ -1,5 +1,6 @@
 #include "DriverErrors.h"
 #include "Framework.h"
+#include "StandardOutput.h"
 #include "TemporaryFiles.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     // Wherever memory runs out, the run ends with its fatal line instead of an abort.
     std::set_new_handler(DriverErrors::ExitOutOfMemory);
+    StandardOutput::Install();
     // An interrupted run leaves no half-written output behind.
     TemporaryFiles::RemoveOnInterrupt();
     try {
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
     }
     // Every output is closed by now. Freeing each loaded file's record one by one would cost a
     // tenth of a run over many small files; the system takes the whole memory back at once.
-    std::cout.flush();
+    StandardOutput::Close();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

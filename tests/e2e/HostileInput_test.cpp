@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 // files the run must leave (every other file must stay as it was, and no other file may appear).
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
 struct HostileCase {
     const char* name;
     /// Input files by '/'-separated name; a name ending in '/' is an empty directory.
@@ -522,29 +520,6 @@ const std::vector<HostileCase>& Cases() {
          Nothing},
     };
     return cases;
-}
-
-/// Regular files below root by their '/'-separated relative names; symlinks are not followed.
-Files RegularFiles(const fs::path& root) {
-    Files files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
-        }
-    }
-    return files;
-}
-
-void WriteTree(const fs::path& root, const Files& tree) {
-    for (const auto& [name, bytes] : tree) {
-        const fs::path path = root / name;
-        if (!name.empty() && name.back() == '/') {
-            fs::create_directories(path);
-            continue;
-        }
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 }
 
 // Under AddressSanitizer a failed allocation ends a child on the spot unless the child may see
