@@ -6,5 +6,8 @@
 */
 
 #include "out.h"
+#include <cstdio>
+int main() { std::printf("%d\n", answer()); }
+
 int answer() { return 42; }
 
