@@ -48,6 +48,12 @@ OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::str
         return Failed(Step::Create, name);
     }
     staged.push_back({name, temporary, target});
+    // Kept where the system allows it (only a privileged run may give a file away); changing
+    // the owner clears set-id bits, so the bits come after it.
+    if (exists) {
+        const int ignored = fchown(descriptor, status.st_uid, status.st_gid);
+        static_cast<void>(ignored);
+    }
     if (fchmod(descriptor, mode) != 0) {
         const Result failed = Failed(Step::Create, name);
         close(descriptor);

@@ -26,10 +26,10 @@ public:
 
     /// Writes `text` unchanged for the output called `name`. A link is followed to its final
     /// target; the temporary file, a hidden name beside that target, gets the permission bits of
-    /// the file it replaces (a new one `0666 & ~umask`); a file that may not be written is not
-    /// replaced. A target that exists but is no regular
-    /// file (a device, a FIFO) cannot be replaced and is written in place at once. Missing
-    /// directories are not created. After a failure the caller discards what was staged.
+    /// the file it replaces (a new one `0666 & ~umask`) and, where the system allows, its owner; a
+    /// file that may not be written is not replaced. A target that exists but is no regular file (a
+    /// device, a FIFO) cannot be replaced and is written in place at once. Missing directories are
+    /// not created. After a failure the caller discards what was staged.
     static Result Stage(const std::string& name, const std::string& text);
 
     /// Renames every staged temporary file onto its target, in the order staged. Interrupts wait

@@ -126,6 +126,19 @@ TEST_F(OutputWriterTest, ReplacesBothOutputsKeepingTheirPermissions) {
     EXPECT_EQ(PermissionsOf("out.cpp"), 0755u);
 }
 
+TEST_F(OutputWriterTest, AReplacedFileKeepsItsOwnerWhereTheSystemAllows) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a privileged run may keep another user's file theirs";
+    }
+    Write("out.h", "old header\n");
+    ASSERT_EQ(chown("out.h", 1234, 5678), 0);
+    EXPECT_FALSE(WritePair("new header\n", "new source\n").failed.has_value());
+    struct stat status {};
+    ASSERT_EQ(stat("out.h", &status), 0);
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 5678u);
+}
+
 TEST_F(OutputWriterTest, NewOutputsGetTheUsualPermissions) {
     for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
         fs::remove("out.h");
