@@ -1,6 +1,12 @@
 #include "DriverErrors.h"
 
+#include "TemporaryFiles.h"
+
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include <unistd.h>
 
 std::string DriverErrors::FatalLine(const std::string& reason) {
     return "[Module: Main] Fatal error: '" + reason + "'";
@@ -10,8 +16,13 @@ std::string DriverErrors::UnableToOpenOutput(const std::string& keyText) {
     return "[Module:Main] Fatal error: Unable to open file to write file: '" + keyText + "'.";
 }
 
-std::string DriverErrors::UnableToWriteOutput(const std::string& keyText) {
-    return FatalLine("Unable to write file: " + keyText);
+std::string DriverErrors::UnableToWriteOutput(const std::string& keyText,
+                                              const std::string& reason) {
+    return FatalLine("Unable to write file: " + keyText + ": " + reason);
+}
+
+std::string DriverErrors::UnableToWriteStandardOutput(const std::string& reason) {
+    return FatalLine("Unable to write to standard output: " + reason);
 }
 
 std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
@@ -27,4 +38,14 @@ std::string DriverErrors::JustHeaderWithJustSource() {
 void DriverErrors::Exit(Status& status, const std::string& line) {
     status.Error(line);
     std::exit(fatalStatus);
+}
+
+void DriverErrors::ExitOutOfMemory() {
+    static const char line[] = "[Module: Main] Fatal error: 'Out of memory'\n";
+    TemporaryFiles::RemoveAll();
+    std::cout.flush();
+    // Written straight to the descriptor: a stream may need memory that is not there.
+    const ssize_t ignored = write(STDERR_FILENO, line, std::strlen(line));
+    static_cast<void>(ignored);
+    _exit(fatalStatus & 0xFF);
 }

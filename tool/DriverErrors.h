@@ -19,8 +19,12 @@ public:
     /// The line for an output file that could not be opened for writing.
     static std::string UnableToOpenOutput(const std::string& keyText);
 
-    /// The line for an output file whose write or close failed after it was opened.
-    static std::string UnableToWriteOutput(const std::string& keyText);
+    /// The line for an output file whose write, flush, close or rename failed, with the system's
+    /// reason.
+    static std::string UnableToWriteOutput(const std::string& keyText, const std::string& reason);
+
+    /// The line for standard output that could not be written, flushed or closed.
+    static std::string UnableToWriteStandardOutput(const std::string& reason);
 
     /// The line for an output that would replace the loaded project file named by inputKeyText.
     static std::string RefusingToOverwrite(const std::string& inputKeyText);
@@ -30,4 +34,8 @@ public:
 
     /// Reports `line` as the run's fatal error and ends the process with fatalStatus.
     [[noreturn]] static void Exit(Status& status, const std::string& line);
+
+    /// Ends the process with fatalStatus after the line "[Module: Main] Fatal error: 'Out of
+    /// memory'" on standard error. Allocates nothing, so it serves as the new-handler too.
+    [[noreturn]] static void ExitOutOfMemory();
 };

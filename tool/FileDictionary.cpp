@@ -4,7 +4,6 @@
 #include "ProjectFileReader.h"
 
 #include <stdexcept>
-#include <utility>
 
 std::vector<std::shared_ptr<File>> FileDictionary::files;
 std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
@@ -48,11 +47,9 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
-    std::string bytes;
-    if (!ProjectFileReader::Read(keyText, bytes, file->identity)) {
+    if (!ProjectFileReader::ReadText(keyText, file->content, file->identity)) {
         throw std::runtime_error(UnableToOpenMessage(keyText));
     }
-    file->content = ToStoredText(std::move(bytes));
     file->originalContent = file->content;
     return file;
 }
@@ -107,28 +104,6 @@ void FileDictionary::Free() {
     headerFiles.clear();
     sourceFiles.clear();
     lookup_files.clear();
-}
-
-std::string FileDictionary::ToStoredText(std::string bytes) {
-    // Kept, the mark would land in the middle of the merged output and hide a directive on the
-    // first line from the include search.
-    static const std::string byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
-        bytes.erase(0, byteOrderMark.size());
-    }
-    // Compilers end a line at a carriage return that no line feed follows; every stage here ends
-    // lines at line feeds only, and would read such a file as one line (culling an include on it
-    // would remove the whole file).
-    for (std::size_t at = bytes.find('\r'); at != std::string::npos;
-         at = bytes.find('\r', at + 1)) {
-        if (at + 1 == bytes.size() || bytes[at + 1] != '\n') {
-            bytes[at] = '\n';
-        }
-    }
-    if (!bytes.empty() && bytes.back() != '\n') {
-        bytes += '\n';
-    }
-    return bytes;
 }
 
 std::string FileDictionary::AlreadyLoadedMessage(const std::string& keyText) {

@@ -39,11 +39,6 @@ private:
     /// `LoadFile` of a path whose key text is known already and not loaded yet.
     static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, Status& status);
 
-    /// The text of a project file as stored: a leading UTF-8 byte-order mark dropped, a carriage
-    /// return that no line feed follows turned into a line feed, and a line end added to a last
-    /// line that has none.
-    static std::string ToStoredText(std::string bytes);
-
     /// The key text as messages show it: a NUL byte (possible in an include's quoted text) as the
     /// two characters \0, since a message travels as a C string and would end there.
     static std::string PrintableKeyText(const std::string& keyText);

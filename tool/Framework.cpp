@@ -1,7 +1,7 @@
 #include "Framework.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -19,10 +19,13 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "LicenseComment.h"
 #include "Merger.h"
 #include "Minify.h"
 #include "OutputWriter.h"
 #include "Path.h"
+#include "ProjectFileReader.h"
+#include "StandardOutput.h"
 #include "StringTools.h"
 
 Framework::Framework(int argc, char** argv) {
@@ -213,19 +216,15 @@ void Framework::Minify() {
 
 void Framework::AddLicense() {
     const std::string& name = *options.licenseFile;
-    std::ifstream license(name);
-    std::string block = "/*\n";
-    std::string line;
-    while (license.is_open() && std::getline(license, line)) {
-        block += "* " + line + "\n";
-    }
-    // A path that opens but cannot be read (a directory) is as unusable as a missing one.
-    if (!license.is_open() || license.bad()) {
+    std::string text;
+    std::optional<FileIdentity> identity;
+    // Not a regular file (a directory, a FIFO, a device) is as unusable as a missing one.
+    if (!ProjectFileReader::ReadText(name, text, identity)) {
         status.Warning("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" +
                        name + "'. Skipping license...");
         return;
     }
-    block += "*/\n\n";
+    const std::string block = LicenseComment::Block(text);
     for (OutputFile& output : outputs) {
         output.text = block + output.text;
     }
@@ -243,6 +242,9 @@ void Framework::Deploy() {
     for (const OutputFile& output : outputs) {
         DeployFile(output);
     }
+    // A run whose standard output was lost ends before any output is replaced.
+    StandardOutput::EndIfFailed();
+    EndIfWriteFailed(OutputWriter::Commit());
 }
 
 void Framework::PrintOutputs() const {
@@ -256,12 +258,13 @@ void Framework::PrintOutputs() const {
 }
 
 void Framework::RefuseToOverwriteInputs() {
+    const std::vector<NamedInput> named = NamedInputsNotLoaded();
     for (const OutputFile& output : outputs) {
-        // Another name for an input (a symlink, a hard link) would overwrite it too. The inputs'
-        // identities were taken as they were read, so only the output is asked about here; an
-        // output that does not exist yet can only match an input by name.
-        const std::optional<FileIdentity> identity =
-            OutputWriter::IdentityOf(output.path.ToString('/'));
+        // Another name for an input (a symlink, a hard link) would overwrite it too. The loaded
+        // files' identities were taken as they were read, so only the output is asked about
+        // here; an output that does not exist yet can only match an input by name.
+        const std::string key = output.path.ToString('/');
+        const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(key);
         for (const auto& file : FileDictionary::GetAllFiles()) {
             if (identity && file->identity == identity) {
                 DriverErrors::Exit(status,
@@ -269,24 +272,53 @@ void Framework::RefuseToOverwriteInputs() {
             }
         }
         if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
-            DriverErrors::Exit(status,
-                               DriverErrors::RefusingToOverwrite(output.path.ToString('/')));
+            DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(key));
+        }
+        for (const NamedInput& input : named) {
+            if (input.key == key || identity == input.identity) {
+                DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(input.key));
+            }
         }
     }
+}
+
+std::vector<Framework::NamedInput> Framework::NamedInputsNotLoaded() const {
+    std::vector<NamedInput> named;
+    const auto addIfItExists = [&named](const std::string& openedAs, const std::string& key) {
+        if (const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(openedAs)) {
+            named.push_back({key, *identity});
+        }
+    };
+    for (const ListWord& word : options.in) {
+        const Path path(word.text);
+        if (word.isString && !FileDictionary::IsFileAlreadyLoaded(path)) {
+            addIfItExists(path.ToString('/'), path.ToString('/'));
+        }
+    }
+    // The licence is opened by its name as given, and named by its key text.
+    if (options.licenseFile) {
+        addIfItExists(*options.licenseFile, Path(*options.licenseFile).ToString('/'));
+    }
+    return named;
 }
 
 void Framework::DeployFile(const OutputFile& output) {
     const std::string name = output.path.ToString('/');
     status.Info("[Module: Main] Writing file '" + name + "'...");
-    switch (OutputWriter::Write(name, output.text)) {
-    case OutputWriter::Result::Written:
-        break;
-    case OutputWriter::Result::OpenFailed:
-        DriverErrors::Exit(status, DriverErrors::UnableToOpenOutput(name));
-    case OutputWriter::Result::WriteFailed:
-        DriverErrors::Exit(status, DriverErrors::UnableToWriteOutput(name));
-    }
+    EndIfWriteFailed(OutputWriter::Stage(name, output.text));
     status.Info("[Module: Main] Finished writing file.");
+}
+
+void Framework::EndIfWriteFailed(const OutputWriter::Result& result) {
+    if (!result.failed) {
+        return;
+    }
+    OutputWriter::Discard();
+    if (*result.failed == OutputWriter::Step::Create) {
+        DriverErrors::Exit(status, DriverErrors::UnableToOpenOutput(result.name));
+    }
+    DriverErrors::Exit(status,
+                       DriverErrors::UnableToWriteOutput(result.name, std::strerror(result.error)));
 }
 
 void Framework::CountLoc() {

@@ -7,6 +7,7 @@
 
 #include "File.h"
 #include "OutputFile.h"
+#include "OutputWriter.h"
 #include "RunOptions.h"
 #include "Status.h"
 
@@ -38,8 +39,20 @@ private:
     void AddLicense();
     void Deploy();
     void PrintOutputs() const;
+    /// Ends the run when an output would replace a file the run named or read: a loaded file, an
+    /// `--in` entry (excluded ones too) or the licence file, by name or as the same file.
     void RefuseToOverwriteInputs();
+    /// A file named on the command line that exists but was not loaded.
+    struct NamedInput {
+        std::string key;
+        FileIdentity identity;
+    };
+    /// The `--in` entries not loaded (the excluded ones) and the licence file, those that exist.
+    std::vector<NamedInput> NamedInputsNotLoaded() const;
+    /// Stages one output (the writer's temporary file); the renames wait for every output.
     void DeployFile(const OutputFile& output);
+    /// Ends the run when `result` tells a failure, after removing every staged file.
+    void EndIfWriteFailed(const OutputWriter::Result& result);
     void CountLoc();
 
     /// Calls visit with the text of each string word, in order; every word read as a number gets

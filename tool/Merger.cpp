@@ -1,6 +1,7 @@
 #include "Merger.h"
 
 #include "FileDictionary.h"
+#include "StringTools.h"
 
 #include <cstddef>
 #include <functional>
@@ -173,11 +174,7 @@ bool Merger::EndsInSplice(const std::string& text) {
 
 std::string Merger::SourceMapComment(const Path& path) {
     // A "*/" in a file name would end the comment early and leave the rest of the name as code.
-    std::string name = path.ToString('/');
-    for (std::size_t at = name.find("*/"); at != std::string::npos; at = name.find("*/", at + 3)) {
-        name.insert(at + 1, 1, '\\');
-    }
-    return "\n/*** " + name + " ***/\n\n";
+    return "\n/*** " + StringTools::EscapeCommentEnds(path.ToString('/')) + " ***/\n\n";
 }
 
 std::string Merger::IncludeBeforeMergeWarning(const std::string& headerKey,

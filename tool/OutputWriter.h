@@ -2,19 +2,79 @@
 
 #include "FileIdentity.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-/// The one place where the tool touches output files on disk.
+/// The one place where the tool touches output files on disk. Outputs are staged first, each
+/// written in full to a temporary file beside its final target, and committed together: only
+/// then do the temporary files replace the final names, so that a failed run leaves every final
+/// name as it was.
 class OutputWriter {
 public:
-    enum class Result { Written, OpenFailed, WriteFailed };
+    /// The steps of writing one output, named so that a test can make one of them fail.
+    enum class Step { Create, Write, Flush, Close, Rename };
 
-    /// Creates or empties the file called name and writes content into it unchanged. Missing
-    /// directories are not created. WriteFailed means the file was opened but the write or the
-    /// close failed (disk full, I/O error).
-    static Result Write(const std::string& name, const std::string& content);
+    /// How a stage or a commit ended: `failed` is empty on success, else the step that failed,
+    /// with the output's name as given and the system's error number.
+    struct Result {
+        std::optional<Step> failed;
+        std::string name;
+        int error = 0;
+    };
+
+    /// Writes `text` unchanged for the output called `name`. A link is followed to its final
+    /// target; the temporary file, a hidden name beside that target, gets the permission bits of
+    /// the file it replaces (a new one `0666 & ~umask`) and, where the system allows, its owner; a
+    /// file that may not be written is not replaced. A target that exists but is no regular file (a
+    /// device, a FIFO) cannot be replaced and is written in place at once. Missing directories are
+    /// not created. After a failure the caller discards what was staged.
+    static Result Stage(const std::string& name, const std::string& text);
+
+    /// Renames every staged temporary file onto its target, in the order staged. Interrupts wait
+    /// until the last rename is done. When a rename fails, the renames before it stay done.
+    static Result Commit();
+
+    /// Removes every staged temporary file not renamed yet.
+    static void Discard();
+
+    /// Before each step, `fault` is asked with the step and the output's name; a nonzero answer
+    /// makes the step fail with that error number instead of running it. An empty function
+    /// restores plain writing.
+    using FaultFunction = std::function<int(Step step, const std::string& name)>;
+    static void InjectFaults(FaultFunction fault);
 
     /// The identity of the file called name (links followed), or nothing when it does not exist.
     static std::optional<FileIdentity> IdentityOf(const std::string& name);
+
+private:
+    struct Staged {
+        std::string name;
+        std::string temporary;
+        std::string target;
+    };
+
+    /// The file that `name` finally names, links followed; false with `errno` set for a loop.
+    static bool FinalTarget(const std::string& name, std::string& target);
+
+    /// A hidden name beside `target` that no project file has, as a `mkstemp` pattern.
+    static std::string TemporaryPattern(const std::string& target);
+
+    /// Writes the whole text to the descriptor, then flushes it to the disk when `flush` is on,
+    /// then closes it, whatever failed before.
+    static Result WriteAll(int descriptor, const std::string& name, const std::string& text,
+                           bool flush);
+
+    /// Stage of a target that exists but is no regular file: written in place at once.
+    static Result WriteInPlace(const std::string& name, const std::string& target,
+                               const std::string& text);
+
+    /// Whether `fault` makes `step` fail; sets `errno` when it does.
+    static bool Faulted(Step step, const std::string& name);
+
+    static Result Failed(Step step, const std::string& name);
+
+    static std::vector<Staged> staged;
+    static FaultFunction fault;
 };

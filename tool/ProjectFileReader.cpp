@@ -1,6 +1,7 @@
 #include "ProjectFileReader.h"
 
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include <fcntl.h>
@@ -18,6 +19,36 @@ bool ProjectFileReader::Read(const std::string& name, std::string& bytes,
     return ReadFromDisk(name, bytes, identity);
 }
 
+bool ProjectFileReader::ReadText(const std::string& name, std::string& text,
+                                 std::optional<FileIdentity>& identity) {
+    std::string bytes;
+    const bool read = Read(name, bytes, identity);
+    text = read ? ToStoredText(std::move(bytes)) : std::string();
+    return read;
+}
+
+std::string ProjectFileReader::ToStoredText(std::string bytes) {
+    // Kept, the mark would land in the middle of the merged output and hide a directive on the
+    // first line from the include search.
+    static const std::string byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
+        bytes.erase(0, byteOrderMark.size());
+    }
+    // Compilers end a line at a carriage return that no line feed follows; every stage here ends
+    // lines at line feeds only, and would read such a file as one line (culling an include on it
+    // would remove the whole file).
+    for (std::size_t at = bytes.find('\r'); at != std::string::npos;
+         at = bytes.find('\r', at + 1)) {
+        if (at + 1 == bytes.size() || bytes[at + 1] != '\n') {
+            bytes[at] = '\n';
+        }
+    }
+    if (!bytes.empty() && bytes.back() != '\n') {
+        bytes += '\n';
+    }
+    return bytes;
+}
+
 void ProjectFileReader::Replace(ReadFunction replacement) {
     replacementReader = std::move(replacement);
 }
@@ -29,24 +60,37 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     if (name.find('\0') != std::string::npos) {
         return false;
     }
-    const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a FIFO for reading waits for a writer unless it is opened without blocking; its
+    // kind is then known before anything waits on it.
+    const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         return false;
     }
-    // Sized from the file's status, the text is read straight into place in one call: a
-    // regular file gives less than asked only at its end, and asked for one byte more than its
-    // size, it tells that end in the same call. A file that grows meanwhile is read on.
     struct stat status {};
-    const bool hasStatus = fstat(descriptor, &status) == 0;
-    const bool isRegular = hasStatus && S_ISREG(status.st_mode);
-    if (hasStatus) {
-        identity = FileIdentity::Of(status);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return false;
     }
-    const std::size_t expected =
-        hasStatus && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    identity = FileIdentity::Of(status);
+    const bool read = ReadToEnd(descriptor, static_cast<std::size_t>(status.st_size), bytes);
+    close(descriptor);
+    return read;
+}
+
+bool ProjectFileReader::ReadToEnd(const int descriptor, const std::size_t expected,
+                                  std::string& bytes) {
+    // Asked first without throwing: some allocators end the process on a failed throwing
+    // allocation instead of reporting it, and a file too large to hold must end the run with its
+    // own message.
+    void* const room = ::operator new(expected + 1, std::nothrow);
+    if (room == nullptr) {
+        throw std::bad_alloc();
+    }
+    ::operator delete(room);
+    // One byte more than the file's size lets the read that reaches its end tell that end. A
+    // short read is no end (a signal, a network file system): only a read of nothing is.
     bytes.resize(expected + 1);
     std::size_t size = 0;
-    bool failed = false;
     while (true) {
         if (size == bytes.size()) {
             bytes.resize(bytes.size() * 2);
@@ -55,20 +99,14 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        // A directory opens like a file; only a failed read tells it apart from an empty file.
         if (count < 0) {
-            failed = true;
-            break;
+            return false;
         }
         if (count == 0) {
             break;
         }
         size += static_cast<std::size_t>(count);
-        if (isRegular && size < bytes.size()) {
-            break;
-        }
     }
-    close(descriptor);
     bytes.resize(size);
-    return !failed;
+    return true;
 }

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
-/// The one place where a project file's bytes come from disk, replaceable so that tests can make
-/// reading fail.
+/// The one place where the bytes of a file the tool reads come from disk: project files and the
+/// licence file. Replaceable so that tests can make reading fail.
 class ProjectFileReader {
 public:
     /// Reads the whole file `name` into `bytes`; false when it cannot be opened or read to its end,
-    /// and for a name holding a NUL byte, which names no file.
+    /// when it is no regular file (a directory, a FIFO, a device: never waited on), and for a name
+    /// holding a NUL byte, which names no file. Throws std::bad_alloc for a file larger than the
+    /// memory left to hold it.
     using ReadFunction = std::function<bool(const std::string& name, std::string& bytes)>;
 
     /// A `ReadFunction` that also tells the identity of the file it read, when known (a
@@ -19,12 +21,24 @@ public:
     static bool Read(const std::string& name, std::string& bytes,
                      std::optional<FileIdentity>& identity);
 
+    /// `Read`, with the bytes turned into their stored text (`ToStoredText`).
+    static bool ReadText(const std::string& name, std::string& text,
+                         std::optional<FileIdentity>& identity);
+
+    /// The text of a file as stored: a leading UTF-8 byte-order mark dropped, a carriage return
+    /// that no line feed follows turned into a line feed, and a line end added to a last line
+    /// that has none.
+    static std::string ToStoredText(std::string bytes);
+
     /// Routes every later `Read` to `replacement`; an empty function restores reading from disk.
     static void Replace(ReadFunction replacement);
 
 private:
     static bool ReadFromDisk(const std::string& name, std::string& bytes,
                              std::optional<FileIdentity>& identity);
+
+    /// Reads from `descriptor` until its end into `bytes`, sized `expected` beforehand.
+    static bool ReadToEnd(int descriptor, std::size_t expected, std::string& bytes);
 
     static ReadFunction replacementReader;
 };

@@ -58,3 +58,10 @@ std::string StringTools::ToLower(const std::string& text) {
     }
     return lower;
 }
+
+std::string StringTools::EscapeCommentEnds(std::string text) {
+    for (std::size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at + 3)) {
+        text.insert(at + 1, 1, '\\');
+    }
+    return text;
+}

@@ -26,6 +26,9 @@ public:
     /// no piece, an empty delimiter one piece per byte.
     static std::vector<std::string> Split(const std::string& text, const std::string& delimiter);
 
+    /// `text` with every "*/" written "*\/", so that it cannot end the block comment it is put in.
+    static std::string EscapeCommentEnds(std::string text);
+
     /// Lower-cases A to Z and the Latin-1 capitals 0xC4, 0xD6 and 0xDC; other bytes stay.
     static std::string ToLower(const std::string& text);
 };

@@ -51,20 +51,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-// Regular files below root by their '/'-separated relative names; symlinks are not followed.
-std::map<std::string, std::string> RegularFiles(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    if (!fs::exists(root)) {
-        return files;
-    }
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
-        }
-    }
-    return files;
-}
-
 // The case's input tree, when it has one, copied into a fresh run directory.
 void CopyTree(const fs::path& tree, const fs::path& runDirectory) {
     if (fs::exists(tree)) {

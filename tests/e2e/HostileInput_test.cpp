@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "ProcessRunner.h"
 
@@ -15,8 +18,6 @@ namespace fs = std::filesystem;
 // the binary there and names the outcome: the exit status, standard error byte for byte, and the
 // files the run must leave (every other file must stay as it was, and no other file may appear).
 namespace {
-
-using Files = std::map<std::string, std::string>;
 
 struct HostileCase {
     const char* name;
@@ -28,6 +29,12 @@ struct HostileCase {
     std::string standardError;
     /// Files the run writes, with their exact bytes.
     std::function<Files()> written;
+    /// Makes what a tree of regular files cannot hold (FIFOs, links to devices) in the run
+    /// directory, or a file too large to compare in a directory outside it; the empty function
+    /// makes nothing.
+    std::function<void(const fs::path& run, const fs::path& outside)> prepare = {};
+    /// Why the case cannot run on this machine, or the empty text when it can.
+    std::function<std::string()> unsupported = [] { return std::string(); };
 };
 
 const std::string fatal = "[Module: Main] Fatal error: '";
@@ -56,6 +63,17 @@ std::string LoadFailure(const std::string& key, const std::string& reason) {
            "'\n";
 }
 
+std::string SkippedLicense(const std::string& name) {
+    return "[Module: Main] [Warning]: Unable to open ifilestream of license file: '" + name +
+           "'. Skipping license...\n";
+}
+
+std::function<void(const fs::path&, const fs::path&)> MakeFifo(const std::string& name) {
+    return [name](const fs::path& run, const fs::path&) {
+        ASSERT_EQ(mkfifo((run / name).c_str(), 0644), 0) << name;
+    };
+}
+
 const std::string unableToOpen = "Fail! Unable to open ifilestream! Path: ";
 const std::string unknownExtension = "Fail! File extension unknown #1! Path: ";
 
@@ -65,6 +83,11 @@ std::vector<std::string> Words(std::initializer_list<std::string> words) {
 
 Files Nothing() {
     return {};
+}
+
+/// The outputs of a run over the one source m.cpp holding "int m;\n".
+Files PlainOutputs() {
+    return {{"out.h", MergedHeader({})}, {"out.cpp", MergedSource({{"./m.cpp", "int m;\n"}})}};
 }
 
 std::string Repeated(const std::string& piece, const std::size_t times) {
@@ -376,7 +399,71 @@ const std::vector<HostileCase>& Cases() {
          [] {
              return Words({"--in", "m.cpp", "-o", "full"});
          },
-         255, fatal + "Unable to write file: ./full.h'\n", Nothing},
+         255, fatal + "Unable to write file: ./full.h: No space left on device'\n", Nothing,
+         [](const fs::path& run, const fs::path&) {
+             fs::create_symlink("/dev/full", run / "full.h");
+         }},
+        {"IncludeOfAFifoIsFatalWithoutWaiting",
+         [] {
+             return Files{{"m.cpp", "#include \"pipe.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         255, LoadFailure("./pipe.h", unableToOpen), Nothing, MakeFifo("pipe.h")},
+        {"InEntryThatIsAFifoIsFatalWithoutWaiting", Nothing,
+         [] {
+             return Words({"--in", "pipe.cpp"});
+         },
+         255, LoadFailure("./pipe.cpp", unableToOpen), Nothing, MakeFifo("pipe.cpp")},
+        {"IncludeOfADeviceIsFatalWithoutReading",
+         [] {
+             return Files{{"m.cpp", "#include \"zero.h\"\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         255, LoadFailure("./zero.h", unableToOpen), Nothing,
+         [](const fs::path& run, const fs::path&) {
+             fs::create_symlink("/dev/zero", run / "zero.h");
+         }},
+        {"LicenseFromADeviceIsSkippedWithAWarning",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "-L", "/dev/zero"});
+         },
+         0, SkippedLicense("/dev/zero"), PlainOutputs},
+        {"LicenseFromAFifoIsSkippedWithAWarning",
+         [] {
+             return Files{{"m.cpp", "int m;\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp", "-L", "LICENSE"});
+         },
+         0, SkippedLicense("LICENSE"), PlainOutputs, MakeFifo("LICENSE")},
+        {"IncludeTooLargeToHoldEndsOutOfMemoryAndKeepsTheOutputs",
+         [] {
+             return Files{{"m.cpp", "#include \"huge.h\"\n"},
+                          {"out.h", "old header\n"},
+                          {"out.cpp", "old source\n"}};
+         },
+         [] {
+             return Words({"--in", "m.cpp"});
+         },
+         255, fatal + "Out of memory'\n", Nothing,
+         [](const fs::path& run, const fs::path& outside) {
+             // Sparse: it takes no room on disk, but no allocation can hold it.
+             std::ofstream(outside / "huge.h").close();
+             fs::resize_file(outside / "huge.h", std::uintmax_t{512} << 30);
+             fs::create_symlink(outside / "huge.h", run / "huge.h");
+         },
+         [] {
+             return ReadFileBytes("/proc/sys/vm/overcommit_memory") == "1\n"
+                        ? "every allocation succeeds on this machine (vm.overcommit_memory = 1)"
+                        : "";
+         }},
         {"OutputThatWouldOverwriteAnInputIsRefused",
          [] {
              return Files{{"a.h", "int a;\n"}, {"a.cpp", "#include \"a.h\"\n"}};
@@ -435,26 +522,15 @@ const std::vector<HostileCase>& Cases() {
     return cases;
 }
 
-/// Regular files below root by their '/'-separated relative names; symlinks are not followed.
-Files RegularFiles(const fs::path& root) {
-    Files files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
-            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
-        }
-    }
-    return files;
-}
-
-void WriteTree(const fs::path& root, const Files& tree) {
-    for (const auto& [name, bytes] : tree) {
-        const fs::path path = root / name;
-        if (!name.empty() && name.back() == '/') {
-            fs::create_directories(path);
-            continue;
-        }
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+// Under AddressSanitizer a failed allocation ends a child on the spot unless the child may see
+// it fail; what the tool then reports is what the cases check. Without the sanitizer the
+// variable means nothing.
+void AllowReportedAllocationFailures() {
+    const char* const current = std::getenv("ASAN_OPTIONS");
+    std::string options = current == nullptr ? "" : current;
+    if (options.find("allocator_may_return_null") == std::string::npos) {
+        options += std::string(options.empty() ? "" : ":") + "allocator_may_return_null=1";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
     }
 }
 
@@ -462,17 +538,23 @@ class HostileInput : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(HostileInput, EndsAsExpectedWithoutLosingAnything) {
     const HostileCase& hostile = Cases()[GetParam()];
+    const std::string unsupported = hostile.unsupported();
+    if (!unsupported.empty()) {
+        GTEST_SKIP() << unsupported;
+    }
     const ScratchDirectory run(hostile.name);
     const Files tree = hostile.tree();
     WriteTree(run.Path(), tree);
-    if (std::string(hostile.name) == "OutputThatCannotBeWrittenIsFatal") {
-        fs::create_symlink("/dev/full", run.Path() / "full.h");
+    const ScratchDirectory outside(std::string(hostile.name) + "-outside");
+    if (hostile.prepare) {
+        hostile.prepare(run.Path(), outside.Path());
     }
 
     std::vector<std::string> words{BinaryUnderTest().string()};
     for (const std::string& word : hostile.arguments()) {
         words.push_back(word);
     }
+    AllowReportedAllocationFailures();
     const ProcessResult result = RunProcess(words, run.Path());
 
     EXPECT_EQ(result.status, hostile.status);

@@ -19,6 +19,31 @@ std::string ReadFileBytes(const fs::path& path) {
     return bytes.str();
 }
 
+Files RegularFiles(const fs::path& root) {
+    Files files;
+    if (!fs::exists(root)) {
+        return files;
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+void WriteTree(const fs::path& root, const Files& tree) {
+    for (const auto& [name, bytes] : tree) {
+        const fs::path path = root / name;
+        if (!name.empty() && name.back() == '/') {
+            fs::create_directories(path);
+            continue;
+        }
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+}
+
 fs::path BinaryUnderTest() {
     const char* const chosen = std::getenv("UNIFOLD_BINARY");
     const fs::path binary =
@@ -41,7 +66,7 @@ ScratchDirectory::~ScratchDirectory() {
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& workingDirectory,
-                         const StreamCapture capture) {
+                         const StreamCapture capture, const ProcessHooks& hooks) {
     const ScratchDirectory captureDirectory("capture");
     const fs::path outPath = captureDirectory.Path() / "stdout";
     const fs::path errPath = captureDirectory.Path() / "stderr";
@@ -68,10 +93,16 @@ ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& 
             dup2(err, 2) < 0 || chdir(workingDirectory.c_str()) != 0) {
             _exit(127);
         }
+        if (hooks.inChild != nullptr) {
+            hooks.inChild();
+        }
         execvp(argv[0], argv.data());
         _exit(127);
     }
 
+    if (hooks.whileRunning) {
+        hooks.whileRunning(child);
+    }
     int waitStatus = 0;
     while (waitpid(child, &waitStatus, 0) < 0) {
         if (errno != EINTR) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(StringTools, CountsAndFindsBytes) {
@@ -71,5 +72,22 @@ TEST(StringTools, LowersAsciiAndThreeLatin1Capitals) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringTools::ToLower(c.text), c.lower) << "text '" << c.text << "'";
+    }
+}
+
+TEST(StringTools, EscapesEveryCommentEnd) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"plain", "plain"},
+        {"*/", "*\\/"},
+        {"x */ int evil = 1; /*", "x *\\/ int evil = 1; /*"},
+        {"*/*/", "*\\/*\\/"},
+        {"**/", "**\\/"},
+        {"*//", "*\\//"},
+        {"/* open", "/* open"},
+        {"* /", "* /"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(StringTools::EscapeCommentEnds(text), escaped) << text;
     }
 }

@@ -1,0 +1,3 @@
+#include <cstdio>
+#include "a.h"
+int main() { std::printf("%d\n", answer()); }

@@ -1,0 +1,1 @@
+int test() { return 0; }

@@ -1,6 +1,0 @@
-#pragma once
-
-/*** ./a.h ***/
-
-#pragma once
-int A();
