@@ -124,6 +124,10 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
          "If provided, this file will get dumped as a head-comment in the build result files.",
          ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
          CommandlineReadInto(&RunOptions::licenseFile)},
+        {"--inline-includes", nullptr,
+         "Put each included file where its #include stands, as the preprocessor reads it; the "
+         ".cpp file then needs no header.",
+         flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
     };
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileIdentity.h"
+#include "IncludeContext.h"
 #include "Path.h"
 
 #include <cstddef>
@@ -25,6 +26,15 @@ public:
         /// The file the include names, set when the loader follows it; null before that. The
         /// dictionary owns it.
         const File* target = nullptr;
+        /// Which of the file's include directives this is, counted from 0 in text order, empty
+        /// quotes included; the culler finds the same directives in the same order.
+        std::size_t directive = 0;
+        /// The loader reached the target while it was still following it: an include cycle.
+        bool closesCycle = false;
+        /// Set by the culler: what surrounds the include, and the position in the culled
+        /// `content` where its lines stood (npos before culling).
+        IncludeSite site;
+        std::size_t culledAt = static_cast<std::size_t>(-1);
     };
 
     Path path;
@@ -39,6 +49,11 @@ public:
     enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
     FollowState followState = FollowState::NotFollowed;
     FILE_TYPE type = UNKNOWN;
+    /// Set by the culler: how the file guards against a second inclusion and, for a
+    /// `#pragma once`, that directive's stretch in the culled `content` (npos otherwise).
+    IncludeGuard guard = IncludeGuard::None;
+    std::size_t pragmaBegin = static_cast<std::size_t>(-1);
+    std::size_t pragmaEnd = static_cast<std::size_t>(-1);
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;
 };

@@ -4,6 +4,7 @@
 #include "IncludeDirective.h"
 
 #include <stdexcept>
+#include <utility>
 
 void FileLoader::LoadFile(const Path& path, Status& status) {
     struct Following {
@@ -35,7 +36,10 @@ void FileLoader::LoadFile(const Path& path, Status& status) {
                 // Held by the file, not by `top`: following the include may grow the stack and
                 // move `top`, and this include is not moved by that.
                 File::IncludeStatement& include = top.file->includes[top.nextInclude++];
+                const std::size_t depth = stack.size();
                 include.target = startFollowing(include.path);
+                include.closesCycle = stack.size() == depth && include.target->followState ==
+                                                                   File::FollowState::BeingFollowed;
                 continue;
             }
             top.file->followState = File::FollowState::Followed;
@@ -58,12 +62,17 @@ void FileLoader::LoadFiles(const std::vector<Path>& paths, Status& status) {
 
 void FileLoader::ParseIncludes(const std::shared_ptr<File>& file) {
     file->includes.clear();
-    for (const IncludeDirective& directive : IncludeDirective::FindAll(file->content)) {
+    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(file->content);
+    for (std::size_t index = 0; index < directives.size(); ++index) {
+        const IncludeDirective& directive = directives[index];
         if (directive.quotedText.empty()) {
             continue;
         }
-        file->includes.push_back(
-            {directive.pathLine, file->directory + Path(directive.quotedText)});
+        File::IncludeStatement include;
+        include.lineNum = directive.pathLine;
+        include.path = file->directory + Path(directive.quotedText);
+        include.directive = index;
+        file->includes.push_back(std::move(include));
     }
 }
 

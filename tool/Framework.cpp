@@ -19,6 +19,8 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "InlineLayout.h"
+#include "LayoutWarnings.h"
 #include "LicenseComment.h"
 #include "Merger.h"
 #include "Minify.h"
@@ -66,10 +68,10 @@ void Framework::Pipeline() {
     } catch (const std::runtime_error& error) {
         DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }
-    // Only the line count reads the texts as read; without it they are a second copy of the
-    // project held to the end.
+    // Only the line count and the include-once guards of the inline layout read the texts as
+    // read; without them they are a second copy of the project held to the end.
     const bool countsLoc = !options.toStdout && options.loc;
-    if (!countsLoc) {
+    if (!countsLoc && !options.inlineIncludes) {
         ReleaseFileTexts(&File::originalContent);
     }
 
@@ -80,11 +82,20 @@ void Framework::Pipeline() {
     }
 
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+    if (!countsLoc && options.inlineIncludes) {
+        // The culler has told which files hold a `#pragma once`; only their guards need the
+        // texts as read.
+        ReleaseFileTexts(&File::originalContent,
+                         [](const File& file) { return file.guard != IncludeGuard::PragmaOnce; });
+    }
 
     status.Info("[Module: Main] Preparing merge...");
     MergeFiles();
     // The merged texts hold the working texts now.
     ReleaseFileTexts(&File::content);
+    if (!countsLoc && options.inlineIncludes) {
+        ReleaseFileTexts(&File::originalContent);
+    }
     status.Info("[Module: Main] Finished merge...");
 
     if (options.define) {
@@ -110,9 +121,12 @@ void Framework::Pipeline() {
     }
 }
 
-void Framework::ReleaseFileTexts(std::string File::*text) {
+void Framework::ReleaseFileTexts(std::string File::*text,
+                                 const std::function<bool(const File&)>& unneeded) {
     for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
-        std::string().swap((*file).*text);
+        if (!unneeded || unneeded(*file)) {
+            std::string().swap((*file).*text);
+        }
     }
 }
 
@@ -168,12 +182,20 @@ void Framework::IngestFiles() {
             }
             status.Info("[Module: Main] Ingesting file: '" + text + "'.");
             FileLoader::LoadFile(path, status);
+            entries.push_back(FileDictionary::GetFile(path).get());
         });
 }
 
 void Framework::MergeFiles() {
     const Path headerPath(options.out + ".h");
     const bool sourcemap = !options.noSourcemap;
+    if (options.inlineIncludes) {
+        MergeInPlace(headerPath, sourcemap);
+        return;
+    }
+    for (const std::string& warning : LayoutWarnings::For(FileDictionary::GetAllFiles())) {
+        status.Warning(warning);
+    }
     if (makeHeaderFile) {
         status.Info("[Module: Main] Merging header file...");
         outputs.push_back(
@@ -190,6 +212,26 @@ void Framework::MergeFiles() {
     }
 }
 
+void Framework::MergeInPlace(const Path& headerPath, const bool sourcemap) {
+    if (makeHeaderFile) {
+        status.Info("[Module: Main] Merging header file...");
+        outputs.push_back({headerPath, InlineLayout::MergeHeaderFile(entries, sourcemap, status),
+                           OutputFile::Kind::Header});
+        status.Info("[Module: Main] Finished merging header file.");
+    }
+    if (makeSourceFile) {
+        status.Info("[Module: Main] Merging source file...");
+        InlineLayout::Source source = InlineLayout::MergeSourceFile(entries, sourcemap, status);
+        for (const File* skipped : source.skippedEntries) {
+            status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
+                        "': an include merged it already.");
+        }
+        outputs.push_back(
+            {Path(options.out + ".cpp"), std::move(source.text), OutputFile::Kind::Source});
+        status.Info("[Module: Main] Finished merging source file.");
+    }
+}
+
 void Framework::AddAdditionalMacros() {
     std::string macros;
     ForEachStringEntry(*options.define, "Unable to register macro '",
@@ -199,8 +241,9 @@ void Framework::AddAdditionalMacros() {
                            macros += "#define " + definition + "\n";
                        });
     macros += "\n";
+    // A source that does not include the header needs the macros itself.
     for (OutputFile& output : outputs) {
-        if (output.kind == OutputFile::Kind::Header) {
+        if (output.kind == OutputFile::Kind::Header || options.inlineIncludes) {
             output.text = macros + output.text;
         }
     }

@@ -29,11 +29,15 @@ private:
     void RegisterHeaderFileExtensions();
     void RegisterSourceFileExtensions();
     void IngestFiles();
-    /// Frees `text` of every loaded file, for a text that no later stage reads.
-    static void ReleaseFileTexts(std::string File::*text);
+    /// Frees `text` of every loaded file (of those `unneeded` accepts, when given), for a text that
+    /// no later stage reads.
+    static void ReleaseFileTexts(std::string File::*text,
+                                 const std::function<bool(const File&)>& unneeded = nullptr);
 
     /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();
+    /// `MergeFiles` for the layout that expands each include where it stands.
+    void MergeInPlace(const Path& headerPath, bool sourcemap);
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
@@ -69,4 +73,6 @@ private:
     ConsoleStatus status{false};
     /// The run's outputs in the order they are printed and written.
     std::vector<OutputFile> outputs;
+    /// The loaded `--in` files, in command-line order, exclusions applied.
+    std::vector<const File*> entries;
 };

@@ -1,10 +1,14 @@
 #include "IncludeCuller.h"
 
+#include "CodeParser.h"
+#include "IncludeContext.h"
 #include "IncludeDirective.h"
 
 #include <utility>
 
 std::vector<IncludeCuller::LineCut> IncludeCuller::linesToSkip;
+std::size_t IncludeCuller::pragmaBegin = IncludeCuller::npos;
+std::size_t IncludeCuller::pragmaEnd = IncludeCuller::npos;
 
 void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
     for (std::shared_ptr<File>& file : files) {
@@ -20,13 +24,34 @@ void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
 
 void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
     linesToSkip.clear();
-    for (const IncludeDirective& directive : IncludeDirective::FindAll(file->content)) {
+    const CodeParser parser(file->content);
+    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(parser);
+    std::vector<std::size_t> hashes;
+    hashes.reserve(directives.size());
+    for (const IncludeDirective& directive : directives) {
+        hashes.push_back(directive.hashPosition);
+    }
+    const IncludeContext context = IncludeContext::Of(parser, hashes);
+    file->guard = context.guard;
+    pragmaBegin = context.pragmaBegin;
+    pragmaEnd = context.pragmaEnd;
+
+    // The loader recorded the same directives (comment stripping keeps every one) but those with
+    // empty quotes, so its statements follow these in order.
+    std::size_t include = 0;
+    for (std::size_t index = 0; index < directives.size(); ++index) {
+        const IncludeDirective& directive = directives[index];
         const std::size_t firstCut = linesToSkip.size();
         for (std::size_t line = directive.firstLine; line <= directive.lastLine; ++line) {
             linesToSkip.push_back({line, npos, npos});
         }
         linesToSkip[firstCut].keepUntil = directive.hashAfterOpenComment;
         linesToSkip.back().keepFrom = directive.trailingCommentStart;
+        if (include < file->includes.size() && file->includes[include].directive == index &&
+            index < context.sites.size()) {
+            file->includes[include].site = context.sites[index];
+            linesToSkip[firstCut].include = include++;
+        }
     }
 }
 
@@ -34,6 +59,9 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     const std::string& content = file->content;
     std::string kept;
     kept.reserve(content.size());
+    const IncludeGuard guard = file->guard;
+    file->pragmaBegin = npos;
+    file->pragmaEnd = npos;
     std::size_t cut = 0;
     std::size_t line = 1;
     std::size_t start = 0;
@@ -44,19 +72,9 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
             ++cut;
         }
         if (cut < linesToSkip.size() && linesToSkip[cut].line == line) {
-            const LineCut& lineCut = linesToSkip[cut];
-            if (lineCut.keepUntil != npos || lineCut.keepFrom != npos) {
-                if (lineCut.keepUntil != npos) {
-                    kept.append(content, start, lineCut.keepUntil - start);
-                }
-                if (lineCut.keepFrom != npos) {
-                    kept.append(content, lineCut.keepFrom, end - lineCut.keepFrom);
-                }
-                kept += '\n';
-            }
+            CutLine(*file, linesToSkip[cut], start, end, kept);
         } else {
-            kept.append(content, start, end - start);
-            kept += '\n';
+            KeepLine(*file, start, end, kept);
         }
         if (lineBreak == std::string::npos) {
             break;
@@ -65,4 +83,41 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
         ++line;
     }
     file->content = std::move(kept);
+    // A pragma that could not be placed in the new text cannot be replaced there either.
+    if (guard == IncludeGuard::PragmaOnce &&
+        (file->pragmaBegin == npos || file->pragmaEnd == npos)) {
+        file->guard = IncludeGuard::None;
+    }
+    pragmaBegin = npos;
+    pragmaEnd = npos;
+}
+
+void IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_t start,
+                            const std::size_t end, std::string& kept) {
+    const std::string& content = file.content;
+    if (lineCut.keepUntil != npos) {
+        kept.append(content, start, lineCut.keepUntil - start);
+    }
+    // The comment that ends before the '#' must close before the included text begins.
+    if (lineCut.include != npos) {
+        file.includes[lineCut.include].culledAt = kept.size();
+    }
+    if (lineCut.keepFrom != npos) {
+        kept.append(content, lineCut.keepFrom, end - lineCut.keepFrom);
+    }
+    if (lineCut.keepUntil != npos || lineCut.keepFrom != npos) {
+        kept += '\n';
+    }
+}
+
+void IncludeCuller::KeepLine(File& file, const std::size_t start, const std::size_t end,
+                             std::string& kept) {
+    if (pragmaBegin >= start && pragmaBegin < end) {
+        file.pragmaBegin = kept.size() + (pragmaBegin - start);
+    }
+    if (pragmaEnd >= start && pragmaEnd <= end) {
+        file.pragmaEnd = kept.size() + (pragmaEnd - start);
+    }
+    kept.append(file.content, start, end - start);
+    kept += '\n';
 }

@@ -17,10 +17,13 @@ public:
     /// Finds the file's quoted include lines and removes them from its `content`.
     static void ParseFile(std::shared_ptr<File>& file, Status& status);
 
-    /// Records which lines of the file's `content` are to go.
+    /// Records which lines of the file's `content` are to go, and sets its `guard` and the
+    /// `site` of each of its include statements.
     static void FindLinesToCull(const std::shared_ptr<File>& file);
 
     /// Rewrites `content` without the recorded lines; every kept line ends with a line break.
+    /// Sets where each include statement stood in the new text (`culledAt`) and where its
+    /// `#pragma once` stands, when it has one.
     static void RemoveFoundLines(std::shared_ptr<File>& file);
 
 private:
@@ -33,7 +36,19 @@ private:
         std::size_t line;
         std::size_t keepUntil;
         std::size_t keepFrom;
+        /// On the first line of an include that the file's `includes` record: its index there.
+        std::size_t include = npos;
     };
 
+    /// Appends the kept part of one cut line to `kept`, noting where its include stood.
+    static void CutLine(File& file, const LineCut& cut, std::size_t start, std::size_t end,
+                        std::string& kept);
+
+    /// Appends one kept line, moving the `#pragma once` positions that fall on it.
+    static void KeepLine(File& file, std::size_t start, std::size_t end, std::string& kept);
+
     static std::vector<LineCut> linesToSkip;
+    /// The `#pragma once` stretch of the file being culled, in its text before culling.
+    static std::size_t pragmaBegin;
+    static std::size_t pragmaEnd;
 };

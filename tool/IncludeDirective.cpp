@@ -36,8 +36,11 @@ std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveT
 }
 
 std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code) {
+    return FindAll(CodeParser(code));
+}
+
+std::vector<IncludeDirective> IncludeDirective::FindAll(const CodeParser& parser) {
     std::vector<IncludeDirective> found;
-    const CodeParser parser(code);
     const std::string& stripped = parser.GetStrippedOfComments();
     CodeParser::IteratorData data;
     // Only directive lines can hold an include, so the search looks at those alone, and moves
@@ -71,6 +74,7 @@ void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span&
     };
     directive.pathLine = lineOf(span.begin + quote);
     directive.firstLine = firstLine;
+    directive.hashPosition = span.begin;
     directive.lastLine = lineOf(span.end - 1);
     const std::size_t firstPosition = span.begin;
     const std::size_t lastPosition = span.end - 1;

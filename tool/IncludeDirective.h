@@ -19,6 +19,8 @@ struct IncludeDirective {
     std::string quotedText;
     /// 1-based line of the opening quote.
     std::size_t pathLine = 0;
+    /// Position of the directive's '#' in the comment-stripped text.
+    std::size_t hashPosition = npos;
     /// 1-based lines of the directive's '#' and of its last physical line.
     std::size_t firstLine = 0;
     std::size_t lastLine = 0;
@@ -36,6 +38,8 @@ struct IncludeDirective {
     /// Every quoted include of `code`, in text order; comments and literals are seen through the
     /// comment-aware parser, so includes inside them do not count. One parse of the text.
     static std::vector<IncludeDirective> FindAll(const std::string& code);
+    /// `FindAll` over a text parsed already, for callers that read more of it.
+    static std::vector<IncludeDirective> FindAll(const CodeParser& parser);
 
 private:
     /// Whether the directive `span` stands on a line where a block comment ends that carried an

@@ -1,7 +1,7 @@
 #include "Merger.h"
 
 #include "FileDictionary.h"
-#include "StringTools.h"
+#include "SourceMap.h"
 
 #include <cstddef>
 #include <functional>
@@ -173,8 +173,7 @@ bool Merger::EndsInSplice(const std::string& text) {
 }
 
 std::string Merger::SourceMapComment(const Path& path) {
-    // A "*/" in a file name would end the comment early and leave the rest of the name as code.
-    return "\n/*** " + StringTools::EscapeCommentEnds(path.ToString('/')) + " ***/\n\n";
+    return "\n" + SourceMap::Line(path) + "\n";
 }
 
 std::string Merger::IncludeBeforeMergeWarning(const std::string& headerKey,

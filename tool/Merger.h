@@ -22,6 +22,13 @@ public:
     /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
     static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
 
+    /// The warning for a header written before a file it includes (a cycle, or a non-header).
+    static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
+                                                 const std::string& includeKey);
+
+    /// Whether the text's last line break is escaped by a backslash.
+    static bool EndsInSplice(const std::string& text);
+
 private:
     /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
     static std::vector<const File*> HeaderOrder(Status& status);
@@ -44,13 +51,7 @@ private:
                                    const std::vector<const File*>& files, bool sourcemap,
                                    bool breakAfterEach);
 
-    /// Whether the text's last line break is escaped by a backslash.
-    static bool EndsInSplice(const std::string& text);
-
     /// The comment naming a file's key text before its text, when source maps are on; a "*/" in
     /// the key text is written "*\/", so that it cannot end the comment.
     static std::string SourceMapComment(const Path& path);
-
-    static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
-                                                 const std::string& includeKey);
 };

@@ -34,4 +34,5 @@ struct RunOptions {
     bool stripComments = false;
     /// Empty when --license-file is absent; given without a word it names the empty path.
     std::optional<std::string> licenseFile;
+    bool inlineIncludes = false;
 };

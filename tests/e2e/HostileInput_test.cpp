@@ -313,6 +313,28 @@ const std::vector<HostileCase>& Cases() {
              }
              return Files{{"out.h", MergedHeader(headers)}};
          }},
+        {"IncludeChainOfAHundredThousandFilesExpandsInPlace",
+         [] {
+             Files tree{{"m.cpp", "#include \"h0.h\"\n"}};
+             for (std::size_t i = 0; i < deepChain; ++i) {
+                 tree[ChainHeader(i)] =
+                     (i + 1 < deepChain ? "#include \"" + ChainHeader(i + 1) + "\"\n" : "") +
+                     ChainText(i);
+             }
+             return tree;
+         },
+         [] {
+             return Words(
+                 {"--in", "m.cpp", "--inline-includes", "--just-source", "--no-sourcemap"});
+         },
+         0, "",
+         [] {
+             std::string expanded;
+             for (std::size_t i = deepChain; i-- > 0;) {
+                 expanded += ChainText(i);
+             }
+             return Files{{"out.cpp", expanded}};
+         }},
         {"TwentyThousandFilesMergeInLoadOrder",
          [] {
              Files tree;

@@ -1,0 +1,179 @@
+#include "InlineLayout.h"
+
+#include "Merger.h"
+#include "SourceMap.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t inlineLayoutNpos = static_cast<std::size_t>(-1);
+
+} // namespace
+
+InlineLayout::Source InlineLayout::MergeSourceFile(const std::vector<const File*>& entries,
+                                                   const bool sourcemap, Status& status) {
+    Source source;
+    Expansion expansion("", sourcemap, status);
+    std::unordered_set<const File*> written;
+    for (const File* entry : entries) {
+        if (!written.insert(entry).second) {
+            continue;
+        }
+        if (expansion.WasExpanded(entry)) {
+            source.skippedEntries.push_back(entry);
+            continue;
+        }
+        expansion.Expand(entry);
+    }
+    source.text = expansion.Take();
+    return source;
+}
+
+std::string InlineLayout::MergeHeaderFile(const std::vector<const File*>& entries,
+                                          const bool sourcemap, Status& status) {
+    Expansion expansion("#pragma once\n", sourcemap, status);
+    for (const File* header : PublicHeaders(entries)) {
+        expansion.Expand(header);
+    }
+    return expansion.Take();
+}
+
+std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const File*>& entries) {
+    std::unordered_map<const File*, std::size_t> inclusions;
+    for (const File* entry : entries) {
+        for (const File::IncludeStatement& include : entry->includes) {
+            ++inclusions[include.target];
+        }
+    }
+    std::vector<const File*> headers;
+    std::unordered_set<const File*> listed;
+    const auto list = [&](const File* header) {
+        if (header != nullptr && header->type == FILE_TYPE::HEADER &&
+            listed.insert(header).second) {
+            headers.push_back(header);
+        }
+    };
+    for (const File* entry : entries) {
+        list(entry);
+        for (const File::IncludeStatement& include : entry->includes) {
+            const bool atFileScope = include.site.conditionalDepth == 0 && !include.site.inBlock;
+            const bool repeatable =
+                include.target != nullptr && include.target->guard == IncludeGuard::None;
+            if (atFileScope && !(repeatable && inclusions[include.target] > 1)) {
+                list(include.target);
+            }
+        }
+    }
+    return headers;
+}
+
+std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : textAsRead) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    std::string macro = "UNIFOLD_ONCE_";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        macro += digits[(hash >> shift) & 0xF];
+    }
+    return macro;
+}
+
+InlineLayout::Expansion::Expansion(std::string opening, const bool sourcemap, Status& status)
+    : text(std::move(opening)), sourcemap(sourcemap), status(status) {}
+
+void InlineLayout::Expansion::Expand(const File* root) {
+    Enter(root, 0, nullptr, nullptr);
+    while (!stack.empty()) {
+        Step();
+    }
+}
+
+bool InlineLayout::Expansion::WasExpanded(const File* file) const {
+    const auto found = states.find(file);
+    return found != states.end() && found->second.expanded;
+}
+
+void InlineLayout::Expansion::Enter(const File* file, const std::size_t depth, const File* includer,
+                                    const File::IncludeStatement* include) {
+    FileState& state = states[file];
+    const bool includeOnce = file->guard != IncludeGuard::None;
+    if (state.onStack) {
+        if (!includeOnce && include != nullptr && warnedCycles.insert(include).second) {
+            status.Warning(Merger::IncludeBeforeMergeWarning(includer->path.ToString('/'),
+                                                             file->path.ToString('/')));
+        }
+        return;
+    }
+    if (includeOnce && state.complete) {
+        return;
+    }
+    state.onStack = true;
+    state.expanded = true;
+    state.complete = includeOnce && depth == 0;
+    stack.push_back({file, depth, 0, 0, false});
+}
+
+void InlineLayout::Expansion::Step() {
+    Frame& top = stack.back();
+    const File& file = *top.file;
+    const std::vector<File::IncludeStatement>& includes = file.includes;
+    while (top.nextInclude < includes.size() &&
+           (includes[top.nextInclude].culledAt == inlineLayoutNpos ||
+            includes[top.nextInclude].target == nullptr)) {
+        ++top.nextInclude;
+    }
+    const std::size_t includeAt =
+        top.nextInclude < includes.size() ? includes[top.nextInclude].culledAt : inlineLayoutNpos;
+    const std::size_t pragmaAt = file.guard == IncludeGuard::PragmaOnce && !top.pragmaReplaced
+                                     ? file.pragmaBegin
+                                     : inlineLayoutNpos;
+    const std::string_view content(file.content);
+    if (includeAt == inlineLayoutNpos && pragmaAt == inlineLayoutNpos) {
+        Append(&file, content.substr(top.offset));
+        Leave();
+        return;
+    }
+    // An include on the line before the pragma stands first at the same position.
+    if (includeAt <= pragmaAt) {
+        Append(&file, content.substr(top.offset, includeAt - top.offset));
+        top.offset = includeAt;
+        const File::IncludeStatement& include = includes[top.nextInclude++];
+        // Entering may grow the stack and move `top`.
+        Enter(include.target, top.depth + include.site.conditionalDepth, &file, &include);
+        return;
+    }
+    Append(&file, content.substr(top.offset, pragmaAt - top.offset));
+    const std::string macro = OnceMacro(file.originalContent);
+    Append(&file, "#ifndef " + macro + "\n#define " + macro);
+    top.offset = file.pragmaEnd;
+    top.pragmaReplaced = true;
+}
+
+void InlineLayout::Expansion::Leave() {
+    const File* file = stack.back().file;
+    // A compiler ends an included file that ends in a line splice as if a line break followed.
+    if (Merger::EndsInSplice(text) && mapped == file) {
+        text += '\n';
+    }
+    if (file->guard == IncludeGuard::PragmaOnce) {
+        Append(file, "#endif\n");
+    }
+    states[file].onStack = false;
+    stack.pop_back();
+}
+
+void InlineLayout::Expansion::Append(const File* from, const std::string_view part) {
+    if (part.empty()) {
+        return;
+    }
+    if (sourcemap && from != mapped) {
+        text += SourceMap::Line(from->path);
+    }
+    mapped = from;
+    text += part;
+}

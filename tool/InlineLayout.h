@@ -1,0 +1,106 @@
+#pragma once
+
+#include "File.h"
+#include "Status.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+/// The include-in-place layout: the merged texts read as the preprocessor reads the project.
+/// Every include the loader followed is replaced, where it stands, by the culled text of the file
+/// it names, expanded the same way; a file guarded against a second inclusion is left out where
+/// the compiler would skip it, and every other file is expanded at each of its includes.
+class InlineLayout {
+public:
+    struct Source {
+        std::string text;
+        /// Entries not written because an earlier expansion already holds them.
+        std::vector<const File*> skippedEntries;
+    };
+
+    /// One self-contained translation unit: every entry, in order and once, expanded, except the
+    /// entries that an earlier entry's expansion already holds.
+    static Source MergeSourceFile(const std::vector<const File*>& entries, bool sourcemap,
+                                  Status& status);
+
+    /// "#pragma once", then the expansion of `PublicHeaders(entries)`, one after another.
+    static std::string MergeHeaderFile(const std::vector<const File*>& entries, bool sourcemap,
+                                       Status& status);
+
+    /// The headers that programs using the merged code include, in the order of the entries and
+    /// then of their include lines, each once: the entries that are headers, and every header an
+    /// entry includes outside conditional and brace blocks. An unguarded header that the entries
+    /// include more than once is left out, since its meaning depends on what surrounds each
+    /// inclusion.
+    static std::vector<const File*> PublicHeaders(const std::vector<const File*>& entries);
+
+    /// The macro that guards the expansion of an include-once file with this text as read: the
+    /// 64-bit FNV-1a hash of the text in 16 upper-case hex digits after "UNIFOLD_ONCE_", so that
+    /// identical files fold into one and different files never collide.
+    static std::string OnceMacro(std::string_view textAsRead);
+
+private:
+    class Expansion;
+};
+
+/// One merged text being built: the files on the expansion stack and what each file's earlier
+/// expansions decide for its later includes. Works without recursion, so include chains of any
+/// depth are fine.
+class InlineLayout::Expansion {
+public:
+    /// Cycle warnings go to `status`.
+    Expansion(std::string opening, bool sourcemap, Status& status);
+
+    /// Expands `root` at file scope, outside every conditional block, as if a file included it.
+    void Expand(const File* root);
+
+    bool WasExpanded(const File* file) const;
+
+    std::string Take() { return std::move(text); }
+
+private:
+    struct FileState {
+        bool onStack = false;
+        bool expanded = false;
+        /// An include-once file expanded outside every conditional block: later includes of it
+        /// add nothing.
+        bool complete = false;
+    };
+
+    struct Frame {
+        const File* file;
+        /// Conditional blocks open around the include that started this expansion.
+        std::size_t depth;
+        std::size_t nextInclude;
+        /// Where the file's text goes on, in its culled `content`.
+        std::size_t offset;
+        bool pragmaReplaced;
+    };
+
+    /// Starts expanding `file` at an include inside `depth` conditional blocks, unless the
+    /// compiler would see nothing there. `includer` and `include` name the include for the
+    /// cycle warning; null for a root.
+    void Enter(const File* file, std::size_t depth, const File* includer,
+               const File::IncludeStatement* include);
+
+    /// Writes the top file's text up to its next include or `#pragma once` and handles that, or
+    /// finishes the file.
+    void Step();
+    void Leave();
+
+    /// Appends text that comes from `from`, after a source-map line when the text's file changes.
+    void Append(const File* from, std::string_view part);
+
+    std::unordered_map<const File*, FileState> states;
+    std::vector<Frame> stack;
+    std::unordered_set<const File::IncludeStatement*> warnedCycles;
+    std::string text;
+    const File* mapped = nullptr;
+    bool sourcemap;
+    Status& status;
+};
