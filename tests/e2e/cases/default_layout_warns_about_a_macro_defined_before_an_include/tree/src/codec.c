@@ -1,0 +1,4 @@
+#define CODEC_STATIC_LINKING_ONLY
+#include "../lib/codec.h"
+int codec_encode_fast(int value) { return value + 1; }
+int codec_encode(int value) { return codec_encode_fast(value); }

@@ -1,0 +1,5 @@
+#pragma once
+#pragma once
+int settings_loaded(void);
+SETTING(width, 80)
+SETTING(height, 25)

@@ -1,0 +1,3 @@
+#include "a.h"
+#include "c.h"
+int main() { return a + b + c + d; }

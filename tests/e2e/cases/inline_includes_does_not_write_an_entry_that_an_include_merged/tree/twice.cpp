@@ -1,0 +1,2 @@
+#include "twice.h"
+int Twice(int value) { return 2 * value; }

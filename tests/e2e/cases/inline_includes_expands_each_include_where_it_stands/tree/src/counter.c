@@ -1,0 +1,5 @@
+#include "../include/counter.h"
+
+void counter_step(Counter *counter) {
+    ++counter->value;
+}

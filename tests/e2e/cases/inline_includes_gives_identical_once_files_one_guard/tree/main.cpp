@@ -1,0 +1,3 @@
+#include "left/left.h"
+#include "right/right.h"
+int main() { return Shared() - 7; }

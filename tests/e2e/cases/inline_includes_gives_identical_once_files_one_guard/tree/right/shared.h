@@ -1,0 +1,2 @@
+#pragma once
+inline int Shared() { return 7; }

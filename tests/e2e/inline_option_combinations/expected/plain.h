@@ -1,0 +1,13 @@
+#pragma once
+/*** ./include/counter.h ***/
+#ifndef UNIFOLD_ONCE_7A4CD5D696022650
+#define UNIFOLD_ONCE_7A4CD5D696022650
+// A counter that starts at a configured value.
+#ifndef COUNTER_START
+#define COUNTER_START 0
+#endif
+typedef struct Counter {
+    int value;
+} Counter;
+void counter_step(Counter *counter);
+#endif

@@ -1,0 +1,3 @@
+#include "geometry/shapes.h"
+
+int Area(const Square& square) { return square.side * square.side; }

@@ -1,0 +1,6 @@
+#pragma once
+
+typedef struct Point {
+    int x;
+    int y;
+} Point;
