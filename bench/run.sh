@@ -99,7 +99,7 @@ project_bytes() { (cd "$workdir/projects/$1" && wc -c --files0-from="../$1.files
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 calc() { awk "BEGIN { printf \"$1\", ($2) }"; }
 
-modes="floor merge lean dryrun"
+modes="floor merge lean dryrun inline"
 # The labels are Markdown: the backquotes are meant literally.
 # shellcheck disable=SC2016
 declare -A mode_label=(
@@ -107,6 +107,7 @@ declare -A mode_label=(
     [merge]='merge'
     [lean]='`--strip-comments --minify --loc`'
     [dryrun]='`--dryrun`'
+    [inline]='`--inline-includes`'
 )
 declare -A median_s peak_kib input_bytes file_count
 projects=()
@@ -123,8 +124,9 @@ run_mode() {
     merge) command=("$unifold" --in "${entries[@]}" -o "$named/merge") ;;
     lean) command=("$unifold" --in "${entries[@]}" -o "$named/lean" --strip-comments --minify --loc) ;;
     dryrun) command=("$unifold" --in "${entries[@]}" -o "$named/dryrun" --dryrun) ;;
+    inline) command=("$unifold" --in "${entries[@]}" -o "$named/inline" --inline-includes) ;;
     esac
-    rm -f "$out"/merge.* "$out"/lean.* "$out"/dryrun.*
+    rm -f "$out"/merge.* "$out"/lean.* "$out"/dryrun.* "$out"/inline.*
     (cd "$root" && "$probe" "$result" "${command[@]}" >/dev/null 2>"$out/stderr") || status=$?
     if [ "$status" -ne 0 ]; then
         echo "bench/run.sh: ${mode_label[$mode]} failed with status $status on $name; its errors:" >&2
@@ -132,7 +134,7 @@ run_mode() {
         exit 1
     fi
     case $mode in
-    merge | lean)
+    merge | lean | inline)
         if [ ! -s "$out/$mode.h" ] || [ ! -s "$out/$mode.cpp" ]; then
             die "${mode_label[$mode]} on $name exited 0 but did not write $out/$mode.h and $out/$mode.cpp"
         fi ;;
@@ -211,7 +213,7 @@ ordered=$(tr ' ' '\n' <<<"$sizes" | grep . | sort -n | uniq)
 largest=$(tail -n 1 <<<"$ordered")
 base=$(awk '$1 >= 10 { print; exit }' <<<"$ordered")
 [ -n "$base" ] && [ "$base" != "$largest" ] || base=$(head -n 1 <<<"$ordered")
-for mode in merge lean dryrun; do
+for mode in merge lean dryrun inline; do
     line="- ${mode_label[$mode]}:"
     if [ "$base" != "$largest" ]; then
         small=wide-${base}mb big=wide-${largest}mb

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Unifold merges its own sources: the library into one pair that passes the library tests, and
-# the whole program into one pair whose binary passes the end-to-end tests.
+# the whole program into one pair whose binary passes the end-to-end tests, in both layouts.
 # Usage: tests/self-merge/run.sh [BUILD_DIR]   (a built tree holding Unifold and EndToEndTests)
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -9,7 +9,7 @@ work=$build/self-merge
 jobs=$(nproc)
 
 rm -rf "$work"
-mkdir -p "$work/tavlo" "$work/program"
+mkdir -p "$work/tavlo" "$work/program" "$work/program-inline"
 cd "$repo"
 # Output names are relative to the working directory, like every path the tool prints.
 out=$(realpath --relative-to="$repo" "$work")
@@ -30,4 +30,14 @@ echo "== Whole program merged into one pair, built, and run through the end-to-e
 "$build/Unifold" --in tool/*.cpp library/*.cpp -o "$out/program/Unifold"
 c++ -std=c++17 -O2 -Wall -Wextra -Werror "$work/program/Unifold.cpp" -o "$work/program/Unifold"
 UNIFOLD_BINARY="$work/program/Unifold" ctest --test-dir "$build" -L EndToEndTests \
+    --output-on-failure -j "$jobs"
+
+echo "== Whole program merged with every include in place, built, and run through the end-to-end tests"
+"$build/Unifold" --inline-includes --in tool/*.cpp library/*.cpp -o "$out/program-inline/Unifold"
+c++ -std=c++17 -O2 -Wall -Wextra -Werror "$work/program-inline/Unifold.cpp" \
+    -o "$work/program-inline/Unifold"
+# The merged header is what a program using the merged code includes: it must stand on its own.
+c++ -std=c++17 -Wall -Wextra -Werror -fsyntax-only -include "$work/program-inline/Unifold.h" \
+    -x c++ /dev/null
+UNIFOLD_BINARY="$work/program-inline/Unifold" ctest --test-dir "$build" -L EndToEndTests \
     --output-on-failure -j "$jobs"
