@@ -7,7 +7,8 @@
 #include <vector>
 
 /// What a path built from any text must keep: collapsing twice gives what collapsing once gave,
-/// the key text is "." or begins with "./", and the key text read back is the same path.
+/// the key text is "." or begins with "./" (with '/' when the text did), and the key text read
+/// back is the same path.
 /// The input's first line break, if any, separates the path text from a second text that is
 /// appended to it.
 inline void CheckPathProperties(const std::string& input) {
@@ -17,7 +18,11 @@ inline void CheckPathProperties(const std::string& input) {
 
     const Path path(text);
     const std::string key = path.ToString('/');
-    Require(key == "." || key.compare(0, 2, "./") == 0, "key text '" + key + "' lacks \"./\"");
+    if (path.IsAbsolute()) {
+        Require(!key.empty() && key[0] == '/', "absolute key text '" + key + "' lacks '/'");
+    } else {
+        Require(key == "." || key.compare(0, 2, "./") == 0, "key text '" + key + "' lacks \"./\"");
+    }
 
     const std::vector<std::string> collapsed = path.CollapseSegments();
     Path again = path;
@@ -30,9 +35,11 @@ inline void CheckPathProperties(const std::string& input) {
     Require(fromKey.CollapseSegments() == collapsed, "the key text collapses differently");
     Require(fromKey.GetExtension() == path.GetExtension(), "the key text's extension differs");
 
-    // The plain sums collapse like the texts they stand for.
+    // The plain sums collapse like the texts they stand for; a sum is absolute when its first
+    // part is, so an empty first part joins as ".".
     const Path sum = path + Path(tail);
-    Require(sum == Path(text + "/" + tail), "a sum differs from the joined text");
+    Require(sum == Path((text.empty() ? "." : text) + "/" + tail),
+            "a sum differs from the joined text");
     Path assigned;
     assigned = sum;
     Require(assigned.ToString('/') == sum.ToString('/'), "assigning a sum changes its key text");

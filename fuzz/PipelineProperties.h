@@ -11,6 +11,7 @@
 #include "MinifyProperties.h"
 #include "PropertyCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,9 +67,12 @@ public:
             CommentStripper::ParseFiles(files, status);
         }
         IncludeCuller::ParseFiles(files, status);
+        // What survives is exactly the includes that name no project file.
         for (const std::shared_ptr<File>& file : files) {
-            Require(IncludeDirective::FindAll(file->content).empty(),
-                    "a quoted include survives culling in " + file->path.ToString('/'));
+            const std::vector<bool>& named = file->projectIncludes;
+            Require(IncludeDirective::FindAll(file->content).size() ==
+                        static_cast<std::size_t>(std::count(named.begin(), named.end(), false)),
+                    "an include of a project file survives culling in " + file->path.ToString('/'));
         }
 
         const bool sourcemap = (stages & 4) == 0;

@@ -107,6 +107,11 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
         {"--filetypes-source", nullptr, "File extensions accepted as C++ source.",
          ParamConstraint(true, DATA_TYPE::LIST, Words{"c", "cpp", "c++", "cxx"}, true, Words{}),
          CommandlineReadInto(&RunOptions::filetypesSource)},
+        {"--include-dir", "-I",
+         "Search these directories, in order, for included files: after the including file's "
+         "folder for #include \"...\", and alone for #include <...>.",
+         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::includeDir)},
         {"--exclude", "-X",
          "Ignore these files, if given via --in. This doesn't work if they're included via "
          "#include for now.",

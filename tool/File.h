@@ -13,15 +13,16 @@
 enum FILE_TYPE : int { UNKNOWN = 0, HEADER = 1, SOURCE = 2 };
 
 /// One project file: where it was loaded from, its text as read and its working text, and the
-/// quoted includes found in it.
+/// includes found in it that name project files.
 class File {
 public:
-    /// One quoted include of a file.
+    /// One include of a file that names a project file.
     struct IncludeStatement {
-        /// 1-based line of the quoted path; 0 when default-constructed.
+        /// 1-based line of the included name; 0 when default-constructed.
         std::size_t lineNum = 0;
-        /// The includer's directory followed by the quoted text's segments (collapsed when
-        /// printed).
+        /// The file found for the include's text (collapsed when printed): for a quoted
+        /// include, the includer's directory followed by the text's segments unless the file is
+        /// found only in a search directory.
         Path path;
         /// The file the include names, set when the loader follows it; null before that. The
         /// dictionary owns it.
@@ -45,6 +46,10 @@ public:
     /// The working text that stages rewrite in place and the merger emits.
     std::string content;
     std::vector<IncludeStatement> includes;
+    /// For each include directive of the text, quoted and angle-bracket, in text order: whether it
+    /// names a project file, so that its line goes. Set when the loader parses the file; while it
+    /// is empty, the quoted includes count as the project's.
+    std::vector<bool> projectIncludes;
     /// How far the loader has followed `includes`.
     enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
     FollowState followState = FollowState::NotFollowed;

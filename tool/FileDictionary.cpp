@@ -3,12 +3,15 @@
 #include "FileExtensions.h"
 #include "ProjectFileReader.h"
 
+#include <optional>
 #include <stdexcept>
 
 std::vector<std::shared_ptr<File>> FileDictionary::files;
 std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
 std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
 std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
+std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
+    FileDictionary::lookup_identities;
 
 std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
@@ -50,6 +53,9 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     if (!ProjectFileReader::ReadText(keyText, file->content, file->identity)) {
         throw std::runtime_error(UnableToOpenMessage(keyText));
     }
+    if (file->identity) {
+        lookup_identities.emplace(*file->identity, file);
+    }
     file->originalContent = file->content;
     return file;
 }
@@ -60,11 +66,31 @@ std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     if (found != lookup_files.end()) {
         return found->second;
     }
+    if (const std::shared_ptr<File> same = AdoptOtherName(keyText, status)) {
+        return same;
+    }
     try {
         return Load(path, keyText, status);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(FailedToLoadMessage(keyText, error.what()));
     }
+}
+
+std::shared_ptr<File> FileDictionary::AdoptOtherName(const std::string& keyText, Status& status) {
+    std::optional<FileIdentity> identity;
+    if (lookup_identities.empty() || !ProjectFileReader::IsExistingFile(keyText, identity) ||
+        !identity) {
+        return nullptr;
+    }
+    const auto found = lookup_identities.find(*identity);
+    if (found == lookup_identities.end()) {
+        return nullptr;
+    }
+    lookup_files.emplace(keyText, found->second);
+    status.Info("[Module: FileDictionary] Same file as " +
+                PrintableKeyText(found->second->path.ToString('/')) + ": " +
+                PrintableKeyText(keyText));
+    return found->second;
 }
 
 bool FileDictionary::IsFileAlreadyLoaded(const Path& path) {
@@ -104,6 +130,7 @@ void FileDictionary::Free() {
     headerFiles.clear();
     sourceFiles.clear();
     lookup_files.clear();
+    lookup_identities.clear();
 }
 
 std::string FileDictionary::AlreadyLoadedMessage(const std::string& keyText) {

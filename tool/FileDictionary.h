@@ -9,15 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
-/// Every loaded project file, once, under its key text (`Path::ToString('/')`), in load order.
+/// Every loaded project file, once, under its key text (`Path::ToString('/')`), in load order. A
+/// file met again under another name (a symbolic or hard link) is the file loaded first, and the
+/// other name becomes one more key for it.
 class FileDictionary {
 public:
     /// Registers, classifies and reads a file not loaded yet; throws std::runtime_error when it is
     /// loaded already, its extension is unknown, or it cannot be opened or read. Never null.
     static std::shared_ptr<File> LoadFile(const Path& path, Status& status);
 
-    /// The file for this path, loaded first when needed; a load failure is rethrown as a
-    /// std::runtime_error that names the path.
+    /// The file for this path, loaded first when needed; a path that names a loaded file under
+    /// another name gives that file. A load failure is rethrown as a std::runtime_error that names
+    /// the path.
     static std::shared_ptr<File> EzLoad(const Path& path, Status& status);
 
     static bool IsFileAlreadyLoaded(const Path& path);
@@ -39,6 +42,10 @@ private:
     /// `LoadFile` of a path whose key text is known already and not loaded yet.
     static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, Status& status);
 
+    /// The loaded file that `keyText` names under another name, recorded as that file's from now
+    /// on; null when it names no loaded file.
+    static std::shared_ptr<File> AdoptOtherName(const std::string& keyText, Status& status);
+
     /// The key text as messages show it: a NUL byte (possible in an include's quoted text) as the
     /// two characters \0, since a message travels as a C string and would end there.
     static std::string PrintableKeyText(const std::string& keyText);
@@ -52,4 +59,6 @@ private:
     static std::vector<std::shared_ptr<HeaderFile>> headerFiles;
     static std::vector<std::shared_ptr<SourceFile>> sourceFiles;
     static std::unordered_map<std::string, std::shared_ptr<File>> lookup_files;
+    static std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
+        lookup_identities;
 };

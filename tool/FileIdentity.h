@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include <sys/stat.h>
 
 /// Where a file lives on disk: two names denote the same file exactly when these agree.
@@ -16,4 +19,12 @@ struct FileIdentity {
     bool operator==(const FileIdentity& other) const {
         return device == other.device && inode == other.inode;
     }
+
+    /// Hashes both numbers, for maps keyed by identity.
+    struct Hash {
+        std::size_t operator()(const FileIdentity& identity) const {
+            const std::hash<unsigned long long> hash;
+            return hash(identity.device) ^ (hash(identity.inode) * 0x9E3779B97F4A7C15ULL);
+        }
+    };
 };

@@ -1,12 +1,14 @@
 #include "FileLoader.h"
 
+#include "CodeParser.h"
 #include "FileDictionary.h"
+#include "IncludeContext.h"
 #include "IncludeDirective.h"
 
 #include <stdexcept>
 #include <utility>
 
-void FileLoader::LoadFile(const Path& path, Status& status) {
+void FileLoader::LoadFile(const Path& path, Status& status, const IncludeSearch& search) {
     struct Following {
         std::shared_ptr<File> file;
         std::size_t nextInclude;
@@ -22,7 +24,7 @@ void FileLoader::LoadFile(const Path& path, Status& status) {
         if (!file) {
             throw std::runtime_error(NullFileMessage(target.ToString('/')));
         }
-        ParseIncludes(file);
+        ParseIncludes(file, status, search);
         file->followState = File::FollowState::BeingFollowed;
         stack.push_back({file, 0});
         return file.get();
@@ -54,26 +56,60 @@ void FileLoader::LoadFile(const Path& path, Status& status) {
     }
 }
 
-void FileLoader::LoadFiles(const std::vector<Path>& paths, Status& status) {
+void FileLoader::LoadFiles(const std::vector<Path>& paths, Status& status,
+                           const IncludeSearch& search) {
     for (const Path& path : paths) {
-        LoadFile(path, status);
+        LoadFile(path, status, search);
     }
 }
 
-void FileLoader::ParseIncludes(const std::shared_ptr<File>& file) {
+void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status,
+                               const IncludeSearch& search) {
     file->includes.clear();
-    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(file->content);
+    file->projectIncludes.clear();
+    const CodeParser parser(file->content);
+    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(parser);
+    const std::vector<IncludeSite> sites = SitesOf(parser, directives);
     for (std::size_t index = 0; index < directives.size(); ++index) {
         const IncludeDirective& directive = directives[index];
-        if (directive.quotedText.empty()) {
+        // An empty quoted name names no file, but its line goes as every quoted include's does.
+        if (!directive.angled && directive.quotedText.empty()) {
+            file->projectIncludes.push_back(true);
             continue;
         }
-        File::IncludeStatement include;
-        include.lineNum = directive.pathLine;
-        include.path = file->directory + Path(directive.quotedText);
-        include.directive = index;
-        file->includes.push_back(std::move(include));
+        const bool inConditionalBlock = sites[index].conditionalDepth > 0;
+        IncludeSearch::Resolution found =
+            search.Resolve(file->directory, directive, inConditionalBlock);
+        if (found.outcome == IncludeSearch::Outcome::Missing && inConditionalBlock) {
+            status.Warning(LeftInPlaceWarning(found.path.ToString('/'), file->path.ToString('/')));
+            found.outcome = IncludeSearch::Outcome::NotProject;
+        }
+        const bool named = found.outcome != IncludeSearch::Outcome::NotProject;
+        file->projectIncludes.push_back(named);
+        if (named) {
+            File::IncludeStatement include;
+            include.lineNum = directive.pathLine;
+            include.path = std::move(found.path);
+            include.directive = index;
+            file->includes.push_back(std::move(include));
+        }
     }
+}
+
+std::vector<IncludeSite> FileLoader::SitesOf(const CodeParser& parser,
+                                             const std::vector<IncludeDirective>& directives) {
+    std::vector<std::size_t> hashes;
+    hashes.reserve(directives.size());
+    for (const IncludeDirective& directive : directives) {
+        hashes.push_back(directive.hashPosition);
+    }
+    return IncludeContext::Of(parser, hashes).sites;
+}
+
+std::string FileLoader::LeftInPlaceWarning(const std::string& missingKeyText,
+                                           const std::string& includerKeyText) {
+    return "[Module: Main] [Warning]: Leaving include of missing file '" + missingKeyText +
+           "' in place (it is inside a conditional block of " + includerKeyText + ")";
 }
 
 std::string FileLoader::NullFileMessage(const std::string& keyText) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "File.h"
+#include "IncludeContext.h"
+#include "IncludeDirective.h"
+#include "IncludeSearch.h"
 #include "Path.h"
 #include "Status.h"
 
@@ -8,21 +11,34 @@
 #include <string>
 #include <vector>
 
-/// Loads files into the dictionary and follows their quoted includes, depth first: a file takes
-/// its place in load order before the files it includes. A file reached again while it is still
-/// being followed (an include cycle) is not followed again.
+/// Loads files into the dictionary and follows the includes that name project files (found as
+/// `IncludeSearch` finds them), depth first: a file takes its place in load order before the
+/// files it includes. A file reached again while it is still being followed (an include cycle) is
+/// not followed again.
 class FileLoader {
 public:
     /// Loads `path` if needed and follows its includes; load failures pass through as
     /// std::runtime_error. Works without recursion, so include chains of any depth are fine.
-    static void LoadFile(const Path& path, Status& status);
+    static void LoadFile(const Path& path, Status& status,
+                         const IncludeSearch& search = IncludeSearch());
 
     /// `LoadFile` for each path in order.
-    static void LoadFiles(const std::vector<Path>& paths, Status& status);
+    static void LoadFiles(const std::vector<Path>& paths, Status& status,
+                          const IncludeSearch& search = IncludeSearch());
 
-    /// Replaces the file's `includes` with the quoted includes of its `content`; loads nothing.
-    static void ParseIncludes(const std::shared_ptr<File>& file);
+    /// Replaces the file's `includes` with the includes of its `content` that name project files,
+    /// and sets its `projectIncludes`; loads nothing. A quoted include of a file found nowhere is
+    /// kept as an include to load (which then fails), unless it stands in a conditional block:
+    /// then it stays in the text, with a warning.
+    static void ParseIncludes(const std::shared_ptr<File>& file, Status& status,
+                              const IncludeSearch& search = IncludeSearch());
 
 private:
+    /// What surrounds each of the directives found in the text `parser` was made from.
+    static std::vector<IncludeSite> SitesOf(const CodeParser& parser,
+                                            const std::vector<IncludeDirective>& directives);
+
     static std::string NullFileMessage(const std::string& keyText);
+    static std::string LeftInPlaceWarning(const std::string& missingKeyText,
+                                          const std::string& includerKeyText);
 };

@@ -19,6 +19,7 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "IncludeSearch.h"
 #include "InlineLayout.h"
 #include "LayoutWarnings.h"
 #include "LicenseComment.h"
@@ -173,15 +174,21 @@ void Framework::IngestFiles() {
         options.exclude, "Unable to register file to excluded list: '",
         [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
 
+    std::vector<Path> searchDirectories;
     ForEachStringEntry(
-        options.in, "Unable to ingest file '", [this, &excluded](const std::string& text) {
+        options.includeDir, "Unable to register include directory: '",
+        [&searchDirectories](const std::string& text) { searchDirectories.emplace_back(text); });
+    const IncludeSearch search(std::move(searchDirectories));
+
+    ForEachStringEntry(
+        options.in, "Unable to ingest file '", [this, &excluded, &search](const std::string& text) {
             const Path path(text);
             if (excluded.count(path.ToString('/')) != 0) {
                 status.Info("[Module: Main] Ignoring excluded file: '" + text + "'.");
                 return;
             }
             status.Info("[Module: Main] Ingesting file: '" + text + "'.");
-            FileLoader::LoadFile(path, status);
+            FileLoader::LoadFile(path, status, search);
             entries.push_back(FileDictionary::GetFile(path).get());
         });
 }

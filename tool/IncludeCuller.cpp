@@ -37,10 +37,16 @@ void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
     pragmaEnd = context.pragmaEnd;
 
     // The loader recorded the same directives (comment stripping keeps every one) but those with
-    // empty quotes, so its statements follow these in order.
+    // empty quotes and those naming no project file, so its statements follow these in order.
+    const std::vector<bool>& projectIncludes = file->projectIncludes;
     std::size_t include = 0;
     for (std::size_t index = 0; index < directives.size(); ++index) {
         const IncludeDirective& directive = directives[index];
+        const bool named =
+            index < projectIncludes.size() ? projectIncludes[index] : !directive.angled;
+        if (!named) {
+            continue;
+        }
         const std::size_t firstCut = linesToSkip.size();
         for (std::size_t line = directive.firstLine; line <= directive.lastLine; ++line) {
             linesToSkip.push_back({line, npos, npos});

@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
-/// Removes the project's own quoted includes (see IncludeDirective) from the working texts, every
-/// physical line of each, so that the merged output holds the included texts instead.
+/// Removes the includes that name project files (see IncludeDirective and File::projectIncludes)
+/// from the working texts, every physical line of each, so that the merged output holds the
+/// included texts instead.
 class IncludeCuller {
 public:
     /// `ParseFile` for each file, in order.

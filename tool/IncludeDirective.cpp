@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveText) {
+std::size_t IncludeDirective::FindOpeningDelimiter(const std::string_view directiveText) {
     const std::size_t length = directiveText.size();
     std::size_t i = 0;
     if (i >= length || directiveText[i] != '#') {
@@ -32,7 +32,7 @@ std::size_t IncludeDirective::FindOpeningQuote(const std::string_view directiveT
             break;
         }
     }
-    return i < length && directiveText[i] == '"' ? i : npos;
+    return i < length && (directiveText[i] == '"' || directiveText[i] == '<') ? i : npos;
 }
 
 std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code) {
@@ -47,7 +47,7 @@ std::vector<IncludeDirective> IncludeDirective::FindAll(const CodeParser& parser
     // the iterator only to learn the line of an include's '#'.
     for (const CodeParser::Span& span : parser.GetDirectives()) {
         const std::string_view text(stripped.data() + span.begin, span.end - span.begin);
-        const std::size_t quote = FindOpeningQuote(text);
+        const std::size_t quote = FindOpeningDelimiter(text);
         if (quote != npos && !GoesOnFromAnEarlierLine(parser, span)) {
             parser.AdvanceTo(span.begin, data);
             Examine(parser, span, quote, data.line, found);
@@ -61,9 +61,16 @@ void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span&
                                std::vector<IncludeDirective>& found) {
     const std::string& stripped = parser.GetStrippedOfComments();
     IncludeDirective directive;
-    for (std::size_t at = span.begin + quote + 1;
-         at < span.end && stripped[at] != '"' && parser.IsInLiteral(at); ++at) {
-        directive.quotedText += stripped[at];
+    directive.angled = stripped[span.begin + quote] == '<';
+    if (directive.angled) {
+        if (!ReadAngled(stripped, span, span.begin + quote, directive.quotedText)) {
+            return;
+        }
+    } else {
+        for (std::size_t at = span.begin + quote + 1;
+             at < span.end && stripped[at] != '"' && parser.IsInLiteral(at); ++at) {
+            directive.quotedText += stripped[at];
+        }
     }
     // A line break belongs to the line it starts, as the iterator counts.
     const auto lineOf = [&](const std::size_t position) {
@@ -91,6 +98,16 @@ void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span&
         directive.hashAfterOpenComment = parser.StrippedOfComments_To_Raw(firstPosition);
     }
     found.push_back(std::move(directive));
+}
+
+bool IncludeDirective::ReadAngled(const std::string& stripped, const CodeParser::Span& span,
+                                  const std::size_t open, std::string& text) {
+    const std::size_t close = stripped.find('>', open + 1);
+    if (close == std::string::npos || close >= span.end) {
+        return false;
+    }
+    text.assign(stripped, open + 1, close - open - 1);
+    return true;
 }
 
 bool IncludeDirective::GoesOnFromAnEarlierLine(const CodeParser& parser,

@@ -13,6 +13,7 @@ Path::Path(const std::string& text) {
 
 Path& Path::operator=(const Path& other) {
     segments = other.segments;
+    absolute = other.absolute;
     CollapseSelf();
     return *this;
 }
@@ -21,6 +22,7 @@ Path& Path::operator=(Path&& other) noexcept {
     // Moving a vector onto itself would empty it.
     if (this != &other) {
         segments = std::move(other.segments);
+        absolute = other.absolute;
     }
     CollapseSelf();
     return *this;
@@ -28,6 +30,7 @@ Path& Path::operator=(Path&& other) noexcept {
 
 void Path::ParseSegments(const std::string& text) {
     segments.clear();
+    absolute = !text.empty() && text[0] == '/';
     AppendSegments(text);
 }
 
@@ -62,6 +65,10 @@ std::vector<const std::string*> Path::KeptSegments() const {
             kept.pop_back();
             continue;
         }
+        // The root is its own parent.
+        if (segment == ".." && absolute) {
+            continue;
+        }
         kept.push_back(&segment);
     }
     return kept;
@@ -84,7 +91,14 @@ void Path::CollapseSelf() {
     }
 }
 
+bool Path::IsAbsolute() const {
+    return absolute;
+}
+
 bool Path::operator==(const Path& other) const {
+    if (absolute != other.absolute) {
+        return false;
+    }
     if (segments.empty() && other.segments.empty()) {
         return true;
     }
@@ -131,7 +145,13 @@ std::string Path::ToString(const char separator) const {
     }
     std::string text;
     text.reserve(size);
-    text += '.';
+    if (absolute) {
+        if (kept.empty()) {
+            return std::string(1, separator);
+        }
+    } else {
+        text += '.';
+    }
     for (const std::string* segment : kept) {
         text += separator;
         text += *segment;

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-/// A relative file name as a list of '/'-separated segments. Built from text or assigned, it holds
-/// its collapsed form ("." dropped, ".." folded against earlier segments); `+`, `+=` and `Parent`
-/// keep the plain concatenation until the result is assigned.
+/// A file name as a list of '/'-separated segments, relative to the working directory or, when its
+/// text begins with '/', absolute. Built from text or assigned, it holds its collapsed form ("."
+/// dropped, ".." folded against earlier segments, and above the root of an absolute path folded
+/// away); `+`, `+=` and `Parent` keep the plain concatenation until the result is assigned.
 class Path {
 public:
     Path() = default;
@@ -24,7 +25,7 @@ public:
     /// Appends the non-empty pieces of `text` split at '/', then collapses.
     void AppendSegments(const std::string& text);
 
-    /// Appends the other path's segments as they are.
+    /// Appends the other path's segments as they are; the sum is absolute when this path is.
     Path& operator+=(const Path& other);
     Path operator+(const Path& other) const;
 
@@ -32,7 +33,11 @@ public:
     std::vector<std::string> CollapseSegments() const;
     void CollapseSelf();
 
-    /// Equal when both collapse to the same segments (byte comparison, case-sensitive).
+    /// Whether the text this path was built from began with '/'.
+    bool IsAbsolute() const;
+
+    /// Equal when both are absolute or both relative and collapse to the same segments (byte
+    /// comparison, case-sensitive).
     bool operator==(const Path& other) const;
     bool operator!=(const Path& other) const;
 
@@ -45,8 +50,10 @@ public:
     /// This path with ".." appended (not collapsed until assigned).
     Path Parent() const;
 
-    /// "." and `separator` before the collapsed segments joined by `separator`; "." when they are
-    /// empty. With '/' this is the key text under which files are opened and looked up.
+    /// For a relative path "." and `separator` before the collapsed segments joined by
+    /// `separator`, "." when they are empty; for an absolute one `separator` before each collapsed
+    /// segment, `separator` alone when there is none. With '/' this is the key text under which
+    /// files are opened and looked up.
     std::string ToString(char separator) const;
     operator std::string() const;
 
@@ -55,6 +62,7 @@ private:
     std::vector<const std::string*> KeptSegments() const;
 
     std::vector<std::string> segments;
+    bool absolute = false;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Path& path);

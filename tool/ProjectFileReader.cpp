@@ -49,6 +49,22 @@ std::string ProjectFileReader::ToStoredText(std::string bytes) {
     return bytes;
 }
 
+bool ProjectFileReader::IsExistingFile(const std::string& name,
+                                       std::optional<FileIdentity>& identity) {
+    identity.reset();
+    if (replacementReader) {
+        std::string bytes;
+        return replacementReader(name, bytes);
+    }
+    struct stat status {};
+    if (name.find('\0') != std::string::npos || stat(name.c_str(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    identity = FileIdentity::Of(status);
+    return true;
+}
+
 void ProjectFileReader::Replace(ReadFunction replacement) {
     replacementReader = std::move(replacement);
 }

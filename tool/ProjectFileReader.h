@@ -30,7 +30,13 @@ public:
     /// that has none.
     static std::string ToStoredText(std::string bytes);
 
-    /// Routes every later `Read` to `replacement`; an empty function restores reading from disk.
+    /// Whether `name` is an existing file: a regular file or a symbolic link to one. `identity`
+    /// tells which file it is, when known (a replacement reader never knows it; with one, a name
+    /// exists when the replacement can read it).
+    static bool IsExistingFile(const std::string& name, std::optional<FileIdentity>& identity);
+
+    /// Routes every later `Read` and `IsExistingFile` to `replacement`; an empty function restores
+    /// reading from disk.
     static void Replace(ReadFunction replacement);
 
 private:

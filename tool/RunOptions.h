@@ -28,6 +28,8 @@ struct RunOptions {
     std::vector<ListWord> filetypesHeader;
     std::vector<ListWord> filetypesSource;
     std::vector<ListWord> exclude;
+    /// The search directories for includes, in the order given.
+    std::vector<ListWord> includeDir;
     bool minify = false;
     bool loc = false;
     bool dryrun = false;

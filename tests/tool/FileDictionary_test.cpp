@@ -36,7 +36,7 @@ TEST(FileExtensions, ClassifiesExactRegisteredExtensions) {
 TEST_F(FileDictionaryTest, SpellingsOfOnePathShareOneFile) {
     Write("a.h", "int a;\n");
     const auto file = FileDictionary::EzLoad(Path("x/../a.h"), status);
-    for (const char* spelling : {"a.h", "./a.h", "x/../a.h", "/a.h"}) {
+    for (const char* spelling : {"a.h", "./a.h", "x/../a.h"}) {
         EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path(spelling))) << spelling;
         EXPECT_EQ(FileDictionary::EzLoad(Path(spelling), status), file) << spelling;
     }
@@ -187,4 +187,41 @@ TEST_F(FileDictionaryTest, FreeEmptiesEveryView) {
     EXPECT_TRUE(FileDictionary::GetAllSourceFiles().empty());
     EXPECT_FALSE(FileDictionary::IsFileAlreadyLoaded(Path("a.h")));
     EXPECT_EQ(kept->path.ToString('/'), "./a.h");
+}
+
+TEST_F(FileDictionaryTest, OtherNamesOfALoadedFileGiveThatFileAndAreReportedOnce) {
+    Write("inc/q.h", "int q;\n");
+    std::filesystem::create_symlink("q.h", "inc/qlink.h");
+    std::filesystem::create_hard_link("inc/q.h", "qhard.h");
+    std::filesystem::create_directory_symlink("inc", "linked");
+    const std::string absolute = (std::filesystem::current_path() / "inc/q.h").string();
+    struct Case {
+        std::string name;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"inc/qlink.h", "./inc/qlink.h"},
+        {"qhard.h", "./qhard.h"},
+        {"linked/q.h", "./linked/q.h"},
+        {absolute, absolute},
+    };
+    const auto file = FileDictionary::EzLoad(Path("inc/q.h"), status);
+    std::string expected = "[Module: FileDictionary] Reading file: ./inc/q.h\n";
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileDictionary::EzLoad(Path(c.name), status), file) << c.name;
+        EXPECT_EQ(FileDictionary::EzLoad(Path(c.name), status), file) << c.name;
+        EXPECT_TRUE(FileDictionary::IsFileAlreadyLoaded(Path(c.name))) << c.name;
+        expected += "[Module: FileDictionary] Same file as ./inc/q.h: " + c.reported + "\n";
+    }
+    EXPECT_EQ(status.Infos(), expected);
+    EXPECT_EQ(FileDictionary::GetAllFiles().size(), 1u);
+    EXPECT_EQ(file->path.ToString('/'), "./inc/q.h");
+}
+
+TEST_F(FileDictionaryTest, FilesWithEqualTextsUnderDifferentNamesStayTwoFiles) {
+    Write("a/x.h", "int x;\n");
+    Write("b/x.h", "int x;\n");
+    const auto first = FileDictionary::EzLoad(Path("a/x.h"), status);
+    EXPECT_NE(FileDictionary::EzLoad(Path("b/x.h"), status), first);
+    EXPECT_EQ(FileDictionary::GetAllFiles().size(), 2u);
 }

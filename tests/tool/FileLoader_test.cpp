@@ -65,7 +65,7 @@ TEST_F(FileLoaderTest, RecordsQuotedIncludesWithPathLine) {
         file->directory = file->path.Parent();
         file->content = c.content;
         file->includes.push_back({});
-        FileLoader::ParseIncludes(file);
+        FileLoader::ParseIncludes(file, status);
         std::vector<std::string> keyTexts;
         std::vector<std::size_t> lines;
         for (const File::IncludeStatement& include : file->includes) {
@@ -83,7 +83,7 @@ TEST_F(FileLoaderTest, IncludePathKeepsPlainSegmentsUntilPrinted) {
     file->path = Path("src/a.cpp");
     file->directory = file->path.Parent();
     file->content = "#include \"../inc/b.h\"\n";
-    FileLoader::ParseIncludes(file);
+    FileLoader::ParseIncludes(file, status);
     ASSERT_EQ(file->includes.size(), 1u);
     EXPECT_EQ(file->includes[0].path.ToString('/'), "./inc/b.h");
     EXPECT_EQ(file->includes[0].path.GetLocalFilename(), "b.h");
@@ -208,4 +208,132 @@ TEST_F(FileLoaderTest, LoadFilesFollowsEachInOrder) {
     FileLoader::LoadFiles({Path("b.cpp"), Path("a.cpp"), Path("b.cpp")}, status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./b.cpp", "./b.h", "./a.cpp"}));
+}
+
+TEST_F(FileLoaderTest, FindsIncludesBesideTheIncluderThenInTheSearchDirectoriesInOrder) {
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        std::map<std::string, std::string> tree;
+        std::vector<std::string> directories;
+        std::vector<std::string> loaded;
+        std::vector<bool> projectIncludes;
+    };
+    const std::vector<Case> cases = {
+        {{{"src/a.cpp", "#include \"lib/x.h\"\n"}, {"include/lib/x.h", ""}},
+         {"include"},
+         {"./src/a.cpp", "./include/lib/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include \"x.h\"\n"}, {"src/x.h", ""}, {"include/x.h", ""}},
+         {"include"},
+         {"./src/a.cpp", "./src/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include \"x.h\"\n"}, {"one/x.h", ""}, {"two/x.h", ""}},
+         {"one", "two"},
+         {"./src/a.cpp", "./one/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include \"x.h\"\n"}, {"one/y.h", ""}, {"two/x.h", ""}},
+         {"one", "two"},
+         {"./src/a.cpp", "./two/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include <lib/x.h>\n#include <vector>\n"}, {"include/lib/x.h", ""}},
+         {"include"},
+         {"./src/a.cpp", "./include/lib/x.h"},
+         {true, false}},
+        {{{"src/a.cpp", "#include <x.h>\n"}, {"src/x.h", ""}}, {}, {"./src/a.cpp"}, {false}},
+        {{{"src/a.cpp", "#include <lib/data.inc>\n"}, {"include/lib/data.inc", ""}},
+         {"include"},
+         {"./src/a.cpp"},
+         {false}},
+        {{{"src/a.cpp", "#include <lib/x.h>\n"}, {"include/lib/x.h", ""}},
+         {here + "/include"},
+         {"./src/a.cpp", here + "/include/lib/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include <lib/x.h>\n"}, {"include/lib/x.h", ""}},
+         {"src/../include/"},
+         {"./src/a.cpp", "./include/lib/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include \"lib/x.h\"\n"},
+          {"include/lib/x.h", "#include \"detail/y.h\"\n"},
+          {"include/lib/detail/y.h", "#include <lib/z.h>\n"},
+          {"include/lib/z.h", ""}},
+         {"include"},
+         {"./src/a.cpp", "./include/lib/x.h", "./include/lib/detail/y.h", "./include/lib/z.h"},
+         {true}},
+        {{{"src/a.cpp", "#include \"x.h\"\n"}, {"one/x.h/.keep", ""}, {"two/x.h", ""}},
+         {"one", "two"},
+         {"./src/a.cpp", "./two/x.h"},
+         {true}},
+        {{{"src/a.cpp", "#include <x.h>\n#include <x.h>\n"}, {"include/x.h", ""}},
+         {"include", "include"},
+         {"./src/a.cpp", "./include/x.h"},
+         {true, true}},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        FileDictionary::Free();
+        std::filesystem::remove_all("src");
+        std::filesystem::remove_all("include");
+        std::filesystem::remove_all("one");
+        std::filesystem::remove_all("two");
+        for (const auto& [name, text] : c.tree) {
+            Write(name, text);
+        }
+        std::vector<Path> directories(c.directories.begin(), c.directories.end());
+        FileLoader::LoadFile(Path("src/a.cpp"), status, IncludeSearch(std::move(directories)));
+        EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()), c.loaded) << "row " << row;
+        EXPECT_EQ(FileDictionary::GetAllFiles()[0]->projectIncludes, c.projectIncludes)
+            << "row " << row;
+        ++row;
+    }
+}
+
+TEST_F(FileLoaderTest, SearchDirectoryHoldingASymbolicLinkToAFileFindsIt) {
+    Write("src/a.cpp", "#include <lib/x.h>\n");
+    Write("real/x.h", "int x;\n");
+    std::filesystem::create_directories("include/lib");
+    std::filesystem::create_symlink("../../real/x.h", "include/lib/x.h");
+    std::filesystem::create_symlink("nowhere.h", "include/lib/dangling.h");
+    Write("src/b.cpp", "#include <lib/dangling.h>\n");
+    const IncludeSearch search({Path("include")});
+    FileLoader::LoadFile(Path("src/a.cpp"), status, search);
+    FileLoader::LoadFile(Path("src/b.cpp"), status, search);
+    EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
+              (std::vector<std::string>{"./src/a.cpp", "./include/lib/x.h", "./src/b.cpp"}));
+    EXPECT_EQ(FileDictionary::GetAllFiles()[1]->content, "int x;\n");
+}
+
+TEST_F(FileLoaderTest, MissingIncludeInAConditionalBlockStaysWithAWarning) {
+    struct Case {
+        std::string includer;
+        std::string warnings;
+        std::string failure;
+    };
+    const std::string missing =
+        "[Module: FileDictionary] Failed to load file: './src/luac.c': Fail! Unable to open "
+        "ifilestream! Path: ./src/luac.c";
+    const std::string warning = "[Module: Main] [Warning]: Leaving include of missing file "
+                                "'./src/luac.c' in place (it is inside a conditional block of "
+                                "./src/onelua.c)\n";
+    const std::vector<Case> cases = {
+        {"#ifdef MAKE_LUAC\n#include \"luac.c\"\n#endif\n", warning, ""},
+        {"#if 0\n#else\n#include \"here.h\"\n#include \"luac.c\"\n#endif\n", warning, ""},
+        {"#include \"luac.c\"\n", "", missing},
+        {"#ifdef X\n#endif\n#include \"luac.c\"\n", "", missing},
+        {"#ifndef ONELUA_C\n#define ONELUA_C\n#include \"luac.c\"\n#endif\n", "", missing},
+    };
+    Write("src/here.h", "");
+    int row = 0;
+    for (const Case& c : cases) {
+        FileDictionary::Free();
+        Write("src/onelua.c", c.includer);
+        RecordingStatus loading;
+        EXPECT_EQ(RuntimeErrorMessageOf(
+                      [&loading] { FileLoader::LoadFile(Path("src/onelua.c"), loading); }),
+                  c.failure)
+            << "row " << row;
+        EXPECT_EQ(loading.Warnings(), c.warnings) << "row " << row;
+        EXPECT_FALSE(FileDictionary::IsFileAlreadyLoaded(Path("src/luac.c")) && c.failure.empty())
+            << "row " << row;
+        ++row;
+    }
 }

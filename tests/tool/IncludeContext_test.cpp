@@ -134,3 +134,35 @@ TEST(IncludeContext, TellsWhatSurroundsEachInclude) {
         }
     }
 }
+
+TEST(IncludeContext, TellsIncludesInConditionalBlocksApartFromThoseInTheIncludeGuard) {
+    struct Case {
+        std::string code;
+        std::vector<bool> inConditionalBlock;
+    };
+    const std::vector<Case> cases = {
+        {"#include \"a.h\"\n", {false}},
+        {"#ifdef X\n#include \"a.h\"\n#endif\n#include \"b.h\"\n", {true, false}},
+        {"#if 0\n#elif 1\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n", {true, true}},
+        {"#ifndef X\n#include \"a.h\"\n#endif\n", {true}},
+        {"#ifndef A_H\n#define A_H\n#include \"a.h\"\n#endif\n", {false}},
+        {"// guard\n#ifndef A_H\n#define A_H\n#include \"a.h\"\n#endif /* A_H */\n\n", {false}},
+        {"#ifndef A_H\n#define A_H\n#ifdef X\n#include \"a.h\"\n#endif\n#endif\n", {true}},
+        {"#ifndef A_H\n#define A_H\n#include \"a.h\"\n#endif\nint after;\n", {true}},
+        {"int before;\n#ifndef A_H\n#define A_H\n#include \"a.h\"\n#endif\n", {true}},
+        {"#ifndef A_H\n#define B_H\n#include \"a.h\"\n#endif\n", {true}},
+        {"#ifndef A_H\n#define A_H\n#endif\n#ifndef B\n#include \"a.h\"\n#endif\n", {true}},
+        {"#ifndef A_H\n#define A_H\n#endif\n#include \"a.h\"\n", {false}},
+        {"#endif\n#include \"a.h\"\n", {false}},
+        {"#  if defined(X)\n#  include <x.h>\n#  endif\n", {true}},
+        {"#define IF_X\n#include \"a.h\"\n", {false}},
+        {"auto s = R\"(\n#ifdef X\n)\";\n#include \"a.h\"\n", {false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> found;
+        for (const IncludeSite& site : ContextOf(c.code).sites) {
+            found.push_back(site.conditionalDepth > 0);
+        }
+        EXPECT_EQ(found, c.inConditionalBlock) << c.code;
+    }
+}

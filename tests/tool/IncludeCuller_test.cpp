@@ -1,3 +1,4 @@
+#include "CommentStripper.h"
 #include "EngineScratch.h"
 
 #include "FileDictionary.h"
@@ -125,4 +126,31 @@ TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
     EXPECT_EQ(files[1]->originalContent, "#pragma once\n#include <vector>\n#include \"b.h\"\n");
     ASSERT_EQ(files[1]->includes.size(), 1u);
     EXPECT_EQ(files[1]->includes[0].path.ToString('/'), "./b.h");
+}
+
+TEST_F(IncludeCullerTest, CullsTheIncludesThatNameProjectFilesOnly) {
+    Write("src/a.cpp", "#include <lib/x.h>\n#include <vector>\n#include <lib/none.h>\n"
+                       "#ifdef TOOL\n#include \"tool.c\"\n#endif\n#include \"lib/y.h\"\n"
+                       "int main() {}\n");
+    Write("include/lib/x.h", "#pragma once\nint x;\n");
+    Write("include/lib/y.h", "#pragma once\n#include <lib/x.h>\nint y;\n");
+    FileLoader::LoadFile(Path("src/a.cpp"), status, IncludeSearch({Path("include")}));
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+    const auto& files = FileDictionary::GetAllFiles();
+    ASSERT_EQ(KeyTexts(files),
+              (std::vector<std::string>{"./src/a.cpp", "./include/lib/x.h", "./include/lib/y.h"}));
+    EXPECT_EQ(files[0]->content, "#include <vector>\n#include <lib/none.h>\n#ifdef TOOL\n"
+                                 "#include \"tool.c\"\n#endif\nint main() {}\n");
+    EXPECT_EQ(files[2]->content, "#pragma once\nint y;\n");
+}
+
+TEST_F(IncludeCullerTest, StrippedCommentsKeepTheIncludesInStep) {
+    Write("a.cpp", "/* one\n two */ #include <vector>\n// #include <x.h>\n#include <x.h>\n");
+    Write("include/x.h", "int x;\n");
+    FileLoader::LoadFile(Path("a.cpp"), status, IncludeSearch({Path("include")}));
+    CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+    EXPECT_EQ(FileDictionary::GetAllFiles()[0]->content.find("<x.h>"), std::string::npos);
+    EXPECT_NE(FileDictionary::GetAllFiles()[0]->content.find("#include <vector>"),
+              std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-TEST(IncludeDirective, RecognisesOnlyDirectivesNamedIncludeFollowedByAQuote) {
+TEST(IncludeDirective, RecognisesOnlyDirectivesNamedIncludeFollowedByAQuoteOrAngleBracket) {
     struct Case {
         std::string directive;
         std::size_t quote;
@@ -18,7 +18,9 @@ TEST(IncludeDirective, RecognisesOnlyDirectivesNamedIncludeFollowedByAQuote) {
         {"#\tinclude\t\"a.h\"", 10},
         {"#include \\\n\"a.h\"", 11},
         {"#include \\\n \\\n \"a.h\"", 15},
-        {"#include <a.h>", none},
+        {"#include <a.h>", 9},
+        {"#include<a.h>", 8},
+        {"#  include \\\n  <sys/a.h>", 15},
         {"#include MACRO", none},
         {"#include", none},
         {"#include_next \"a.h\"", none},
@@ -33,7 +35,7 @@ TEST(IncludeDirective, RecognisesOnlyDirectivesNamedIncludeFollowedByAQuote) {
         {"", none},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IncludeDirective::FindOpeningQuote(c.directive), c.quote) << c.directive;
+        EXPECT_EQ(IncludeDirective::FindOpeningDelimiter(c.directive), c.quote) << c.directive;
     }
 }
 
@@ -57,4 +59,32 @@ TEST(IncludeDirective, IsNoIncludeWhereABlockCommentCarriesADirectiveOver) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].quotedText, "b.h");
     EXPECT_EQ(found[1].quotedText, "c.h");
+}
+
+TEST(IncludeDirective, ReadsAngleBracketNamesUpToTheClosingBracket) {
+    struct Case {
+        std::string code;
+        std::vector<std::string> names;
+        std::vector<bool> angled;
+    };
+    const std::vector<Case> cases = {
+        {"#include <vector>\n#include \"a.h\"\n", {"vector", "a.h"}, {true, false}},
+        {"#include <lib/x.h> // why\n", {"lib/x.h"}, {true}},
+        {"#include<lib/x.h>\n", {"lib/x.h"}, {true}},
+        {"#include <>\n", {""}, {true}},
+        {"#include <lib/x.h\nint a > 0;\n", {}, {}},
+        {"#include MACRO(<x>)\n", {}, {}},
+        {"/* #include <x.h> */\nconst char* s = \"#include <y.h>\";\n", {}, {}},
+        {"#define HEADER <x.h>\n", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        std::vector<bool> angled;
+        for (const IncludeDirective& directive : IncludeDirective::FindAll(c.code)) {
+            names.push_back(directive.quotedText);
+            angled.push_back(directive.angled);
+        }
+        EXPECT_EQ(names, c.names) << c.code;
+        EXPECT_EQ(angled, c.angled) << c.code;
+    }
 }

@@ -14,19 +14,26 @@ TEST(Path, PrintsCollapsedKeyText) {
     };
     const std::vector<Case> cases = {
         {"", "."},
-        {"/", "."},
         {"./", "."},
         {"a/..", "."},
         {"a//b", "./a/b"},
-        {"/a/b/", "./a/b"},
         {"./a/./b", "./a/b"},
         {"src/a.h", "./src/a.h"},
-        {"/usr/include/a.h", "./usr/include/a.h"},
         {"../lib/b.h", "./../lib/b.h"},
         {"a/../../b", "./../b"},
         {"../..", "./../.."},
         {"a/b/../../../c/./d/..", "./../c"},
         {"dir\\x.h", "./dir\\x.h"},
+        {"/", "/"},
+        {"//", "/"},
+        {"/..", "/"},
+        {"/a/b/", "/a/b"},
+        {"//a//b", "/a/b"},
+        {"/usr/include/a.h", "/usr/include/a.h"},
+        {"/abs/x/../y.h", "/abs/y.h"},
+        {"/abs/../../../y.h", "/y.h"},
+        {"/a/./b/..", "/a"},
+        {"/abs/../../x/./../y/a.h", "/y/a.h"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Path(c.text).ToString('/'), c.keyText) << "text '" << c.text << "'";
@@ -47,9 +54,11 @@ TEST(Path, ComparesCollapsedSegments) {
         bool equal;
     };
     const std::vector<Case> cases = {
-        {"a//b", "a/b", true},   {"/a/b/", "a/b", true}, {"./a/./b", "a/b", true},
-        {"", ".", true},         {"", "x/..", true},     {"A.h", "a.h", false},
-        {"a/b", "a/b/c", false}, {"a", "", false},       {"../a", "a", false},
+        {"a//b", "a/b", true},    {"/a/b/", "/a/b", true}, {"./a/./b", "a/b", true},
+        {"/a/b", "a/b", false},   {"/", "", false},        {"/..", "/", true},
+        {"/../a", "../a", false}, {"/x/../a", "/a", true}, {"", ".", true},
+        {"", "x/..", true},       {"A.h", "a.h", false},   {"a/b", "a/b/c", false},
+        {"a", "", false},         {"../a", "a", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Path(c.left) == Path(c.right), c.equal) << c.left << " vs " << c.right;
@@ -134,4 +143,36 @@ TEST(Path, PrintsWithChosenSeparatorAndToStreams) {
     std::ostringstream stream;
     stream << Path("x/../y/z.h");
     EXPECT_EQ(stream.str(), "./y/z.h");
+}
+
+TEST(Path, AbsolutePathsKeepTheirRootThroughSumsParentsAndAssignment) {
+    struct Case {
+        Path path;
+        std::string keyText;
+        bool absolute;
+    };
+    Path assigned;
+    assigned = Path("/abs/src/a.cpp").Parent();
+    Path moved;
+    moved = Path("/abs/a.cpp").Parent().Parent();
+    Path reparsed("/abs/x");
+    reparsed.ParseSegments("rel/x");
+    const std::vector<Case> cases = {
+        {Path("/abs/src/a.cpp").Parent() + Path("../inc/b.h"), "/abs/inc/b.h", true},
+        {Path("/a.cpp").Parent() + Path("../../x.h"), "/x.h", true},
+        {Path("src/a.cpp").Parent() + Path("/abs/x.h"), "./src/abs/x.h", false},
+        {assigned, "/abs/src", true},
+        {moved, "/", true},
+        {Path(std::string("/") + "abs"), "/abs", true},
+        {reparsed, "./rel/x", false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.path.ToString('/'), c.keyText) << "row " << row;
+        EXPECT_EQ(c.path.IsAbsolute(), c.absolute) << "row " << row;
+        EXPECT_EQ(c.path, Path(c.keyText)) << "row " << row;
+        ++row;
+    }
+    EXPECT_EQ(Path("/a/b").ToString('\\'), "\\a\\b");
+    EXPECT_EQ(Path("/").GetLocalFilename(), ".");
 }

@@ -1,3 +1,0 @@
-#include "lib.h"
-int A() { return 1; }
-
