@@ -4,14 +4,16 @@
 # find_package(Unifold CONFIG) defines the function; include() of the file works as well. In the
 # Unifold source tree it is cmake/UnifoldMerge.cmake.
 #
-#   unifold_merge(NAME <name> ENTRY <file>...
+#   unifold_merge(NAME <name> ENTRY <file>... [INCLUDE_DIRS <dir>...]
 #                 [STRIP_COMMENTS] [MINIFY] [NO_SOURCEMAP]
 #                 [DEFINES <definition>...] [LICENSE_FILE <file>]
 #                 [OUTPUT_DIRECTORY <dir>] [TARGET <target>])
 #
 # Adds a custom command whose outputs are <dir>/<name>.h and <dir>/<name>.cpp (<dir> defaults to
 # CMAKE_CURRENT_BINARY_DIR) and a target, <name>_merge unless TARGET names another, that depends on
-# them. ENTRY, LICENSE_FILE and a relative OUTPUT_DIRECTORY are taken relative to
+# them. INCLUDE_DIRS are the search directories for includes, in order (the tool's --include-dir):
+# a quoted include is looked for beside its includer first, an angle-bracket include only there.
+# ENTRY, INCLUDE_DIRS, LICENSE_FILE and a relative OUTPUT_DIRECTORY are taken relative to
 # CMAKE_CURRENT_SOURCE_DIR / CMAKE_CURRENT_BINARY_DIR as usual; the tool runs in
 # CMAKE_CURRENT_SOURCE_DIR, so the source-map comments name files relative to it and the outputs do
 # not depend on where the tree is checked out. Each DEFINES entry becomes one "#define <entry>" line.
@@ -49,7 +51,7 @@ cmake_policy(SET CMP0116 NEW)
 
 function(unifold_merge)
     cmake_parse_arguments(PARSE_ARGV 0 arg "STRIP_COMMENTS;MINIFY;NO_SOURCEMAP"
-                          "NAME;LICENSE_FILE;OUTPUT_DIRECTORY;TARGET" "ENTRY;DEFINES")
+                          "NAME;LICENSE_FILE;OUTPUT_DIRECTORY;TARGET" "ENTRY;INCLUDE_DIRS;DEFINES")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "unifold_merge: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -104,6 +106,18 @@ function(unifold_merge)
         file(RELATIVE_PATH entry ${working_directory} ${entry})
         list(APPEND arguments ${entry})
     endforeach()
+    if(arg_INCLUDE_DIRS)
+        list(APPEND arguments --include-dir)
+        foreach(directory IN LISTS arg_INCLUDE_DIRS)
+            get_filename_component(directory ${directory} ABSOLUTE BASE_DIR ${working_directory})
+            file(RELATIVE_PATH directory ${working_directory} ${directory})
+            # The working directory itself is relative "" to itself, which names no directory.
+            if(directory STREQUAL "")
+                set(directory .)
+            endif()
+            list(APPEND arguments ${directory})
+        endforeach()
+    endif()
     file(RELATIVE_PATH out ${working_directory} ${output_directory}/${arg_NAME})
     list(APPEND arguments --out ${out})
     if(arg_STRIP_COMMENTS)

@@ -24,9 +24,10 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "Unifold failed (exit status ${status}) merging ${header}\n${report}")
 endif()
 
-set(read_prefix "[Module: FileDictionary] Reading file: ./")
+# A file is named relative to the working directory ("./src/a.h") or absolutely ("/opt/x/a.h").
+set(read_prefix "[Module: FileDictionary] Reading file: ")
 string(LENGTH "${read_prefix}" read_prefix_length)
-string(REGEX MATCHALL "\\[Module: FileDictionary\\] Reading file: \\./[^\n]*" read_lines "${log}")
+string(REGEX MATCHALL "\\[Module: FileDictionary\\] Reading file: [./][^\n]*" read_lines "${log}")
 
 function(escape_for_depfile out path)
     string(REPLACE " " "\\ " path "${path}")

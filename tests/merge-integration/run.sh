@@ -2,7 +2,7 @@
 # Proves that unifold_merge() re-merges exactly when it must, with the tool installed (under every
 # available generator) and with the tool built from the source tree: a first build merges, an
 # unchanged project does not re-merge, a changed option re-merges, touching a nested header
-# re-merges both files, an include added or removed later is tracked without re-configuring, and a
+# re-merges both files, so does touching a header found through a search directory, an include added or removed later is tracked without re-configuring, and a
 # missing include fails the build with the tool's reason.
 #   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
 #   UNIFOLD_PREFIX     use this existing install of Unifold instead of installing one
@@ -85,6 +85,11 @@ for setup in "${setups[@]}"; do
     [ "$(wc -l <"$binary/merged-compact/compact.h")" -lt "$(wc -l <"$merged/greeter.h")" ] ||
         fail "$step: the compact header is not minified"
 
+    grep -qx '/\*\*\* ./include/greeter/Salutation.h \*\*\*/' "$merged/greeter.h" ||
+        fail "$step: the merged header lacks the header found through the search directory"
+    ! grep -q '#include <greeter/' "$merged/greeter.cpp" ||
+        fail "$step: the include of the header found through the search directory survived"
+
     step="unchanged project"
     build_expecting keeps
 
@@ -106,6 +111,14 @@ for setup in "${setups[@]}"; do
     [ "$merged/greeter.h" -nt "$work/before" ] && [ "$merged/greeter.cpp" -nt "$work/before" ] ||
         fail "$step: not both files were written again"
     step="unchanged after the touch"
+    build_expecting keeps
+
+    step="touched header in a search directory"
+    touch "$work/before"
+    touch_after_outputs "$project/include/greeter/Salutation.h"
+    build_expecting merges
+    [ "$merged/greeter.h" -nt "$work/before" ] || fail "$step: the header was not written again"
+    step="unchanged after touching the searched header"
     build_expecting keeps
 
     step="include added later"

@@ -1,5 +1,7 @@
 #include "greeting/Greeting.h"
 
+#include <greeter/Salutation.h>
+
 std::string Greeting(const std::string& name) {
-    return "Hello, " + name + Punctuation();
+    return Salutation() + name + Punctuation();
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+/// The words every greeting opens with.
+inline const char* Salutation() {
+    return "Hello, ";
+}
