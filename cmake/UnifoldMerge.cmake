@@ -32,8 +32,6 @@
 
 include_guard(GLOBAL)
 
-set(_UNIFOLD_MERGE_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(_UNIFOLD_MERGE_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/UnifoldMergeRun.cmake)
 
 # Bracket arguments keep every character of a value, quotes and backslashes included.
 function(_unifold_merge_quote out value)
@@ -62,6 +60,11 @@ function(unifold_merge)
         message(FATAL_ERROR "unifold_merge: ENTRY needs at least one file")
     endif()
 
+    # Taken from where the function is defined: include_guard() skips the file in every later
+    # directory that includes it, so variables set beside the function would be unset there.
+    set(module_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    set(run_script ${module_dir}/UnifoldMergeRun.cmake)
+
     if(TARGET Unifold::Unifold)
         get_target_property(tool_target Unifold::Unifold ALIASED_TARGET)
         if(NOT tool_target)
@@ -72,8 +75,8 @@ function(unifold_merge)
     else()
         # Included straight from an install: the tool is then beside lib/cmake/Unifold.
         find_program(UNIFOLD_EXECUTABLE Unifold
-                     HINTS ${_UNIFOLD_MERGE_MODULE_DIR}/../../../bin
-                           ${_UNIFOLD_MERGE_MODULE_DIR}/../../../../bin
+                     HINTS ${module_dir}/../../../bin
+                           ${module_dir}/../../../../bin
                      DOC "The Unifold tool that unifold_merge() runs")
         if(NOT UNIFOLD_EXECUTABLE)
             message(FATAL_ERROR "unifold_merge: no Unifold tool; use find_package(Unifold) "
@@ -172,9 +175,9 @@ function(unifold_merge)
     add_custom_command(
         OUTPUT ${header} ${source}
         COMMAND ${CMAKE_COMMAND} -DUNIFOLD_EXECUTABLE=${tool_command}
-                -DUNIFOLD_SETTINGS=${settings_file} -P ${_UNIFOLD_MERGE_RUN_SCRIPT}
+                -DUNIFOLD_SETTINGS=${settings_file} -P ${run_script}
         DEPENDS ${tool_dependency} ${entries} ${license} ${settings_file}
-                ${_UNIFOLD_MERGE_RUN_SCRIPT}
+                ${run_script}
         DEPFILE ${depfile}
         WORKING_DIRECTORY ${working_directory}
         COMMENT "Merging ${arg_NAME}.h and ${arg_NAME}.cpp with Unifold"
