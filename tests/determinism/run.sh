@@ -17,10 +17,14 @@ fi
 # The runs below change directory.
 unifold=$(realpath "$unifold")
 
-# project directory | entry files
+# project directory | entry files (and further words for --in's list, such as search directories)
 projects=("$here/project|main.cpp core/Registry.cpp model/Item.cpp util/Strings.cpp")
 if [ -f "$root/examples/shapes/main.cpp" ]; then
     projects+=("$root/examples/shapes|main.cpp geometry/Circle.cpp geometry/Square.cpp")
+fi
+if [ -f "$root/examples/inventory/src/Money.cpp" ]; then
+    projects+=("$root/examples/inventory|src/Catalog.cpp src/Money.cpp src/Report.cpp \
+src/detail/Table.cpp tests/main.cpp tests/money_test.cpp --include-dir include")
 fi
 
 option_sets=(
