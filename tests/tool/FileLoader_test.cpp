@@ -143,6 +143,23 @@ TEST_F(FileLoaderTest, FollowsAHundredThousandDeepChain) {
     EXPECT_EQ(files.back()->content, "int end;\n");
 }
 
+TEST_F(FileLoaderTest, FollowsAHundredThousandDeepChainThroughASearchDirectory) {
+    const int depth = 100000;
+    std::map<std::string, std::string> tree;
+    for (int i = 0; i < depth; ++i) {
+        tree["./inc/f" + std::to_string(i) + ".h"] =
+            "#include <f" + std::to_string(i + 1) + ".h>\nint v" + std::to_string(i) + ";\n";
+    }
+    tree["./inc/f" + std::to_string(depth) + ".h"] = "int end;\n";
+    tree["./src/a.cpp"] = "#include \"f0.h\"\n";
+    ServeFromMemory(std::move(tree));
+    FileLoader::LoadFile(Path("src/a.cpp"), status, IncludeSearch({Path("other"), Path("inc")}));
+    const auto& files = FileDictionary::GetAllFiles();
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(depth + 2));
+    EXPECT_EQ(files[1]->path.ToString('/'), "./inc/f0.h");
+    EXPECT_EQ(files.back()->path.ToString('/'), "./inc/f100000.h");
+}
+
 TEST_F(FileLoaderTest, ReportsProgressWhenVerbose) {
     Write("a.cpp", "#include \"x.h\"\n#include \"x.h\"\n");
     Write("x.h", "");
