@@ -36,10 +36,10 @@ inline void CheckPathProperties(const std::string& input) {
     Require(fromKey.GetExtension() == path.GetExtension(), "the key text's extension differs");
 
     // The plain sums collapse like the texts they stand for; a sum is absolute when its first
-    // part is, so an empty first part joins as ".".
+    // part is, so an empty first part joins as ".", and an absolute second part is the sum.
     const Path sum = path + Path(tail);
-    Require(sum == Path((text.empty() ? "." : text) + "/" + tail),
-            "a sum differs from the joined text");
+    const Path joined(Path(tail).IsAbsolute() ? tail : (text.empty() ? "." : text) + "/" + tail);
+    Require(sum == joined, "a sum differs from the joined text");
     Path assigned;
     assigned = sum;
     Require(assigned.ToString('/') == sum.ToString('/'), "assigning a sum changes its key text");

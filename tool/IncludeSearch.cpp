@@ -22,7 +22,7 @@ IncludeSearch::Resolution IncludeSearch::Resolve(const Path& includerDirectory,
 IncludeSearch::Resolution IncludeSearch::ResolveQuoted(const Path& includerDirectory,
                                                        const Path& named,
                                                        const bool inConditionalBlock) const {
-    const Path beside = named.IsAbsolute() ? named : includerDirectory + named;
+    const Path beside = includerDirectory + named;
     // With nowhere else to look, a missing file beside the includer matters only in a
     // conditional block; elsewhere loading it tells, without a look at the disk first.
     if ((directories.empty() && !inConditionalBlock) || IsFound(beside)) {

@@ -44,6 +44,12 @@ void Path::AppendSegments(const std::string& text) {
 }
 
 Path& Path::operator+=(const Path& other) {
+    // An absolute name does not depend on where it is looked up from.
+    if (other.absolute) {
+        segments = other.segments;
+        absolute = true;
+        return *this;
+    }
     segments.insert(segments.end(), other.segments.begin(), other.segments.end());
     return *this;
 }

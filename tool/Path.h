@@ -25,7 +25,8 @@ public:
     /// Appends the non-empty pieces of `text` split at '/', then collapses.
     void AppendSegments(const std::string& text);
 
-    /// Appends the other path's segments as they are; the sum is absolute when this path is.
+    /// Appends the other path's segments as they are; the sum is absolute when this path is. An
+    /// absolute other path replaces this one.
     Path& operator+=(const Path& other);
     Path operator+(const Path& other) const;
 

@@ -160,7 +160,9 @@ TEST(Path, AbsolutePathsKeepTheirRootThroughSumsParentsAndAssignment) {
     const std::vector<Case> cases = {
         {Path("/abs/src/a.cpp").Parent() + Path("../inc/b.h"), "/abs/inc/b.h", true},
         {Path("/a.cpp").Parent() + Path("../../x.h"), "/x.h", true},
-        {Path("src/a.cpp").Parent() + Path("/abs/x.h"), "./src/abs/x.h", false},
+        {Path("src/a.cpp").Parent() + Path("/abs/x.h"), "/abs/x.h", true},
+        {Path("/abs/a.cpp").Parent() + Path("/x.h"), "/x.h", true},
+        {Path("d") + Path("/../."), "/", true},
         {assigned, "/abs/src", true},
         {moved, "/", true},
         {Path(std::string("/") + "abs"), "/abs", true},
