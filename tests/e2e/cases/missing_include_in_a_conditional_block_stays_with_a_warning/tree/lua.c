@@ -1,0 +1,1 @@
+int answer(void) { return LUA_ANSWER; }

@@ -1,0 +1,1 @@
+#define LUA_ANSWER 42
