@@ -147,12 +147,21 @@ TEST(SearchDirectories, IncludeAndSrcLayoutMergesIntoAPairThatCompilesAndRuns) {
                 << name;
         }
 
-        const ProcessResult run = CompileAndRun(work.Path(), cxx, "merged.cpp");
-        if (run.status == cannotStart) {
-            GTEST_SKIP() << "no C++ compiler to run";
+        // The include-in-place layout finds the same files.
+        std::vector<std::string> inPlace = in;
+        inPlace.insert(inPlace.end(), {"-I", "include", "-o", "in-place", "--inline-includes"});
+        const ProcessResult inPlaceMerge = Unifold(work.Path(), inPlace);
+        ASSERT_EQ(inPlaceMerge.status, 0) << inPlaceMerge.standardError;
+
+        for (const char* merged : {"merged.cpp", "in-place.cpp"}) {
+            SCOPED_TRACE(merged);
+            const ProcessResult run = CompileAndRun(work.Path(), cxx, merged);
+            if (run.status == cannotStart) {
+                GTEST_SKIP() << "no C++ compiler to run";
+            }
+            EXPECT_EQ(run.status, 0) << run.standardError;
+            EXPECT_EQ(run.standardOutput, "14\n");
         }
-        EXPECT_EQ(run.status, 0) << run.standardError;
-        EXPECT_EQ(run.standardOutput, "14\n");
     }
 }
 
