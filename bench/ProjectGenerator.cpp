@@ -114,7 +114,7 @@ genPickIncludes(Random& layout, const std::vector<std::size_t>& moduleOf, std::s
 /// Writes files below one root, creating folders as needed, and keeps the tally.
 class GenWriter {
 public:
-    explicit GenWriter(const fs::path& root) : root(root) {
+    explicit GenWriter(const fs::path& folder) : root(folder) {
         if (fs::exists(root) && !fs::is_empty(root))
             throw std::runtime_error("output folder is not empty: " + root.string());
         fs::create_directories(root);

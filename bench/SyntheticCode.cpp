@@ -13,8 +13,8 @@ const std::vector<std::string> synthCommentTraps = {
 };
 } // namespace
 
-SyntheticCode::SyntheticCode(const FileShape& shape, Random& random)
-    : shape(shape), random(random) {}
+SyntheticCode::SyntheticCode(const FileShape& fileShape, Random& generator)
+    : shape(fileShape), random(generator) {}
 
 std::string SyntheticCode::Header() {
     const std::string guard = "GEN_" + shape.module + "_H" + std::to_string(shape.id);

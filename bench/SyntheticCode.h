@@ -25,7 +25,7 @@ struct FileShape {
 /// translation unit after merging.
 class SyntheticCode {
 public:
-    SyntheticCode(const FileShape& shape, Random& random);
+    SyntheticCode(const FileShape& fileShape, Random& generator);
 
     std::string Header();
     std::string Source();

@@ -8,6 +8,7 @@
 #   FUZZ_SEED      libFuzzer seed (default 1, so that every run tries the same inputs)
 #   FUZZ_RUNS      inputs per target (default: unbounded); with a fresh working corpus and a fixed
 #                  seed, a run bounded by count tries exactly the inputs of any other such run
+#   FUZZ_WARNINGS_AS_ERRORS  ON to stop the build at a compiler warning (default OFF; CI sets it)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -19,7 +20,8 @@ seed=${FUZZ_SEED:-1}
 runs=${FUZZ_RUNS:--1}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DUNIFOLD_FUZZ=ON -DUNIFOLD_BUILD_TESTS=OFF -DUNIFOLD_BUILD_EXAMPLES=OFF
+    -DUNIFOLD_FUZZ=ON -DUNIFOLD_BUILD_TESTS=OFF -DUNIFOLD_BUILD_EXAMPLES=OFF \
+    -DUNIFOLD_WARNINGS_AS_ERRORS="${FUZZ_WARNINGS_AS_ERRORS:-OFF}"
 targetList=""
 for target in $targets; do targetList+=" ${target}_fuzz"; done
 # shellcheck disable=SC2086

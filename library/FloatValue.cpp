@@ -43,7 +43,7 @@ double RoundToNearestDouble(const long double value) {
 
 } // namespace Internal
 
-FloatValue::FloatValue(const long double& value) : Value(FLOAT), value(value) {}
+FloatValue::FloatValue(const long double& number) : Value(FLOAT), value(number) {}
 
 Value* FloatValue::Deepcopy() const {
     return new FloatValue(value);

@@ -7,7 +7,7 @@ namespace Tavlo {
 /// A floating-point value of the platform's widest native type.
 class FloatValue : public Value {
 public:
-    explicit FloatValue(const long double& value);
+    explicit FloatValue(const long double& number);
 
     Value* Deepcopy() const override;
     std::string GetAsOsString() const override;

@@ -6,7 +6,7 @@
 
 namespace Tavlo {
 
-IntValue::IntValue(const long long& value) : Value(INT), value(value) {}
+IntValue::IntValue(const long long& number) : Value(INT), value(number) {}
 
 Value* IntValue::Deepcopy() const {
     return new IntValue(value);

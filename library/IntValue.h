@@ -7,7 +7,7 @@ namespace Tavlo {
 /// A signed 64-bit integer value.
 class IntValue : public Value {
 public:
-    explicit IntValue(const long long& value);
+    explicit IntValue(const long long& number);
 
     Value* Deepcopy() const override;
     std::string GetAsOsString() const override;

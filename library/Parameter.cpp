@@ -2,8 +2,8 @@
 
 namespace Tavlo {
 
-Parameter::Parameter(const std::string& key, const Value* value)
-    : key(key), value(value->Deepcopy()) {}
+Parameter::Parameter(const std::string& parameterKey, const Value* parameterValue)
+    : key(parameterKey), value(parameterValue->Deepcopy()) {}
 
 Parameter::~Parameter() = default;
 

@@ -11,7 +11,7 @@ namespace Tavlo {
 class Parameter {
 public:
     /// Stores a deep copy of `value`; the caller keeps ownership of `value`.
-    Parameter(const std::string& key, const Value* value);
+    Parameter(const std::string& parameterKey, const Value* parameterValue);
     ~Parameter();
     Parameter(const Parameter&) = delete;
     Parameter& operator=(const Parameter&) = delete;

@@ -4,7 +4,7 @@
 
 namespace Tavlo {
 
-StringValue::StringValue(const std::string& value) : Value(STRING), value(value) {}
+StringValue::StringValue(const std::string& text) : Value(STRING), value(text) {}
 
 Value* StringValue::Deepcopy() const {
     return new StringValue(value);

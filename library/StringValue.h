@@ -7,7 +7,7 @@ namespace Tavlo {
 /// A text value. Text never converts into a number.
 class StringValue : public Value {
 public:
-    explicit StringValue(const std::string& value);
+    explicit StringValue(const std::string& text);
 
     Value* Deepcopy() const override;
     std::string GetAsOsString() const override;

@@ -29,7 +29,7 @@ public:
     DATA_TYPE GetDataType() const { return type; }
 
 protected:
-    explicit Value(DATA_TYPE type) : type(type) {}
+    explicit Value(DATA_TYPE dataType) : type(dataType) {}
 
 private:
     DATA_TYPE type;

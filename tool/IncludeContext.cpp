@@ -15,8 +15,8 @@ bool IncludeContextIsBlank(const char c) {
 /// own; blanks and line splices only separate them.
 class IncludeContextDirectiveWords {
 public:
-    IncludeContextDirectiveWords(std::string_view text, std::size_t start)
-        : text(text), at(start) {}
+    IncludeContextDirectiveWords(std::string_view directiveText, std::size_t start)
+        : text(directiveText), at(start) {}
 
     /// The next word, empty at the end of the directive.
     std::string_view Next() {
@@ -78,8 +78,8 @@ std::string IncludeContextGuardedMacro(const std::string_view name,
 /// One walk over a parsed text's directives, in order, with the braces between them.
 class IncludeContext::Walk {
 public:
-    Walk(const CodeParser& parser, const std::vector<std::size_t>& includeHashes)
-        : parser(parser), stripped(parser.GetStrippedOfComments()), includeHashes(includeHashes) {}
+    Walk(const CodeParser& parsed, const std::vector<std::size_t>& hashes)
+        : parser(parsed), stripped(parsed.GetStrippedOfComments()), includeHashes(hashes) {}
 
     IncludeContext Run() {
         const std::vector<CodeParser::Span>& directives = parser.GetDirectives();

@@ -7,7 +7,8 @@
 #include <optional>
 #include <utility>
 
-IncludeSearch::IncludeSearch(std::vector<Path> directories) : directories(std::move(directories)) {}
+IncludeSearch::IncludeSearch(std::vector<Path> searchDirectories)
+    : directories(std::move(searchDirectories)) {}
 
 IncludeSearch::Resolution IncludeSearch::Resolve(const Path& includerDirectory,
                                                  const IncludeDirective& directive,

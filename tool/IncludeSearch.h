@@ -30,8 +30,8 @@ public:
     };
 
     IncludeSearch() = default;
-    /// Searches `directories`, in their order, after the including file's own folder.
-    explicit IncludeSearch(std::vector<Path> directories);
+    /// Searches `searchDirectories`, in their order, after the including file's own folder.
+    explicit IncludeSearch(std::vector<Path> searchDirectories);
 
     /// The file that `directive`, found in a file whose folder is `includerDirectory`, names;
     /// `inConditionalBlock` tells whether it stands in a conditional block.

@@ -83,8 +83,8 @@ std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
     return macro;
 }
 
-InlineLayout::Expansion::Expansion(std::string opening, const bool sourcemap, Status& status)
-    : text(std::move(opening)), sourcemap(sourcemap), status(status) {}
+InlineLayout::Expansion::Expansion(std::string opening, const bool withSourcemap, Status& reportTo)
+    : text(std::move(opening)), sourcemap(withSourcemap), status(reportTo) {}
 
 void InlineLayout::Expansion::Expand(const File* root) {
     Enter(root, 0, nullptr, nullptr);

@@ -54,7 +54,7 @@ private:
 class InlineLayout::Expansion {
 public:
     /// Cycle warnings go to `status`.
-    Expansion(std::string opening, bool sourcemap, Status& status);
+    Expansion(std::string opening, bool withSourcemap, Status& reportTo);
 
     /// Expands `root` at file scope, outside every conditional block, as if a file included it.
     void Expand(const File* root);

@@ -28,7 +28,9 @@ ctest --test-dir "$work/tavlo-build" --output-on-failure -j "$jobs"
 
 echo "== Whole program merged into one pair, built, and run through the end-to-end tests"
 "$build/Unifold" --in tool/*.cpp library/*.cpp -o "$out/program/Unifold"
-c++ -std=c++17 -O2 -Wall -Wextra -Werror "$work/program/Unifold.cpp" -o "$work/program/Unifold"
+# The project's own warnings, as errors: the merged text must compile as cleanly as its sources.
+c++ -std=c++17 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror \
+    "$work/program/Unifold.cpp" -o "$work/program/Unifold"
 UNIFOLD_BINARY="$work/program/Unifold" ctest --test-dir "$build" -L EndToEndTests \
     --output-on-failure -j "$jobs"
 

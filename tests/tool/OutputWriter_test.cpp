@@ -133,10 +133,10 @@ TEST_F(OutputWriterTest, AReplacedFileKeepsItsOwnerWhereTheSystemAllows) {
     Write("out.h", "old header\n");
     ASSERT_EQ(chown("out.h", 1234, 5678), 0);
     EXPECT_FALSE(WritePair("new header\n", "new source\n").failed.has_value());
-    struct stat status {};
-    ASSERT_EQ(stat("out.h", &status), 0);
-    EXPECT_EQ(status.st_uid, 1234u);
-    EXPECT_EQ(status.st_gid, 5678u);
+    struct stat owner {};
+    ASSERT_EQ(stat("out.h", &owner), 0);
+    EXPECT_EQ(owner.st_uid, 1234u);
+    EXPECT_EQ(owner.st_gid, 5678u);
 }
 
 TEST_F(OutputWriterTest, NewOutputsGetTheUsualPermissions) {
@@ -233,12 +233,12 @@ TEST_F(OutputWriterTest, AnInterruptRemovesEveryTemporaryFileAndEndsAsTheSignalD
             });
             _exit(WritePair("new header\n", "new source\n").failed ? 1 : 0);
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        int waitStatus = 0;
+        ASSERT_EQ(waitpid(child, &waitStatus, 0), child);
         if (c.ignored) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.signalNumber;
+            EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0) << c.signalNumber;
         } else {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signalNumber)
+            EXPECT_TRUE(WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == c.signalNumber)
                 << c.signalNumber << " before " << c.raisedFor;
         }
         const std::map<std::string, std::string> expected =

@@ -1,6 +1,6 @@
 #include "Circle.h"
 
-Circle::Circle(double radius) : radius(radius) {}
+Circle::Circle(double circleRadius) : radius(circleRadius) {}
 
 std::string Circle::Name() const {
     return "circle";

@@ -4,7 +4,7 @@
 
 class Circle : public Shape {
 public:
-    explicit Circle(double radius);
+    explicit Circle(double circleRadius);
     std::string Name() const override;
     double Area() const override;
 

@@ -1,6 +1,6 @@
 #include "Square.h"
 
-Square::Square(double side) : side(side) {}
+Square::Square(double sideLength) : side(sideLength) {}
 
 std::string Square::Name() const {
     return "square";

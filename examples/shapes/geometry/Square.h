@@ -4,7 +4,7 @@
 
 class Square : public Shape {
 public:
-    explicit Square(double side);
+    explicit Square(double sideLength);
     std::string Name() const override;
     double Area() const override;
 

@@ -25,7 +25,7 @@ public:
     std::string ToString() const;
 
 private:
-    explicit Money(long long cents) : cents(cents) {}
+    explicit Money(long long amount) : cents(amount) {}
 
     long long cents = 0;
 };

@@ -18,8 +18,8 @@ struct PlaceResult {
 /// Places orders against the catalog and the warehouse: all lines are reserved, or none.
 class OrderProcessor {
 public:
-    OrderProcessor(const Catalog& catalog, Warehouse& warehouse)
-        : catalog(catalog), warehouse(warehouse) {}
+    OrderProcessor(const Catalog& products, Warehouse& stock)
+        : catalog(products), warehouse(stock) {}
 
     PlaceResult Place(const Order& order);
     /// Ships every line of a placed order.

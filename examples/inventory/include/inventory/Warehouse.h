@@ -11,7 +11,7 @@ namespace inventory {
 /// The stock of every item, changed only through movements that the ledger records.
 class Warehouse {
 public:
-    explicit Warehouse(Ledger& ledger) : ledger(ledger) {}
+    explicit Warehouse(Ledger& book) : ledger(book) {}
 
     void Receive(const std::string& code, Quantity quantity);
     /// Claims pieces for an order; throws InventoryError when fewer are available.

@@ -12,7 +12,7 @@ namespace detail {
 /// columns marked as numbers, which are right-aligned.
 class Table {
 public:
-    explicit Table(std::vector<bool> numeric) : numeric(std::move(numeric)) {}
+    explicit Table(std::vector<bool> numericColumns) : numeric(std::move(numericColumns)) {}
 
     void AddRow(std::vector<std::string> cells);
     std::string Render() const;
