@@ -68,7 +68,8 @@ struct CommandlineOption {
     CommandlineFieldReader read;
 };
 
-/// Every option of the tool, in the order of the option table users know from the help text.
+/// Every option of the tool. The order here is the README's and the manual's; the help text lists
+/// the options sorted by key whatever the order of registration.
 const std::vector<CommandlineOption>& CommandlineOptionTable() {
     using Tavlo::DATA_TYPE;
     using Tavlo::ParamConstraint;
