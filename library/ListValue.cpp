@@ -55,11 +55,11 @@ const std::vector<Value*>& ListValue::GetList() const {
 }
 
 void ListValue::AddValue(const Value* element) {
-    // Held until stored, so that a failing push_back cannot leak the fresh copy; reserving one more
-    // place per element instead made adding n elements copy the list n times.
+    // Held until its place exists, so that a failing push_back cannot leak the fresh copy;
+    // reserving one more place per element instead made adding n elements copy the list n times.
     std::unique_ptr<Value> copy(element->Deepcopy());
-    value.push_back(copy.get());
-    copy.release();
+    value.push_back(nullptr);
+    value.back() = copy.release();
 }
 
 } // namespace Tavlo

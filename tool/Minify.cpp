@@ -239,12 +239,10 @@ std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
             NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
         const bool continuesToken = CharacterClass::IsNameChar(c) || c == '.' ||
                                     (c == '\'' && !data.isInLiteral) || isExponentSign;
-        if (c == '.' && !(tokenStart != std::string::npos && IsNumberAt(out, tokenStart))) {
-            // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
-            tokenStart = out.size() - 1;
-        } else if (!continuesToken) {
+        // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
+        if (!continuesToken) {
             tokenStart = std::string::npos;
-        } else if (tokenStart == std::string::npos) {
+        } else if (tokenStart == std::string::npos || (c == '.' && !IsNumberAt(out, tokenStart))) {
             tokenStart = out.size() - 1;
         }
     }
@@ -313,8 +311,6 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
         followers = "|=";
         break;
     case '=':
-        followers = "=";
-        break;
     case '!':
         followers = "=";
         break;
