@@ -20,9 +20,15 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         DriverErrors::ExitOutOfMemory();
     }
+    StandardOutput::Close();
+#ifdef UNIFOLD_FREE_AT_EXIT
+    // Sanitizer builds end through every destructor, so that the leak checker runs and sees all
+    // memory given back.
+    return EXIT_SUCCESS;
+#else
     // Every output is closed by now. Freeing each loaded file's record one by one would cost a
     // tenth of a run over many small files; the system takes the whole memory back at once.
-    StandardOutput::Close();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
+#endif
 }
