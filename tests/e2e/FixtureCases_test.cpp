@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectedRun.h"
 #include "ProcessRunner.h"
 #include "ProgramBuild.h"
 
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 //   program       optional: the compiler arguments (one per line) that build the program from
 //                 tree/; the merged out.cpp, built with the same flags (the words starting with
 //                 '-'), must like it run with status 0 and print the same
+// Cases whose input must be built by code are in HostileInput_test.cpp; both go through
+// ExpectRun.
 namespace {
 
 std::vector<std::string> CaseNames() {
@@ -89,48 +92,22 @@ TEST_P(FixtureCase, MatchesExpectedOutputsAndFiles) {
     const fs::path tree = folder / "tree";
     CopyTree(tree, run.Path());
 
-    std::vector<std::string> words{BinaryUnderTest().string()};
-    for (const std::string& word : SplitLines(ReadFileBytes(folder / "args"))) {
-        words.push_back(word);
-    }
-    const ProcessResult result = RunProcess(words, run.Path());
+    ExpectedRun expected;
+    expected.arguments = SplitLines(ReadFileBytes(folder / "args"));
+    expected.status = std::stoi(ReadFileBytes(folder / "status"));
+    expected.standardOutput = ReadFileBytes(folder / "stdout");
+    expected.standardError = ReadFileBytes(folder / "stderr");
+    expected.written = RegularFiles(folder / "files");
+    ExpectRun(run.Path(), RegularFiles(tree), expected);
 
-    EXPECT_EQ(std::to_string(result.status) + "\n", ReadFileBytes(folder / "status"));
-    EXPECT_EQ(ReadFileBytes(folder / "stdout"), result.standardOutput);
-    EXPECT_EQ(ReadFileBytes(folder / "stderr"), result.standardError);
     if (fs::exists(folder / "interleaved")) {
         const ScratchDirectory rerun(GetParam());
         CopyTree(tree, rerun.Path());
+        std::vector<std::string> words{BinaryUnderTest().string()};
+        words.insert(words.end(), expected.arguments.begin(), expected.arguments.end());
         EXPECT_EQ(ReadFileBytes(folder / "interleaved"),
                   RunProcess(words, rerun.Path(), StreamCapture::Joined).standardOutput)
             << "streams joined";
-    }
-
-    const std::map<std::string, std::string> inputs = RegularFiles(tree);
-    const std::map<std::string, std::string> expected = RegularFiles(folder / "files");
-    const std::map<std::string, std::string> after = RegularFiles(run.Path());
-    for (const auto& [name, bytes] : expected) {
-        const auto found = after.find(name);
-        if (found == after.end()) {
-            ADD_FAILURE() << "expected file not written: " << name;
-            continue;
-        }
-        EXPECT_EQ(bytes, found->second) << "in written file " << name;
-    }
-    for (const auto& [name, bytes] : inputs) {
-        EXPECT_TRUE(after.count(name) != 0 || expected.count(name) != 0)
-            << "input file removed: " << name;
-    }
-    for (const auto& [name, bytes] : after) {
-        if (expected.count(name) != 0) {
-            continue;
-        }
-        const auto input = inputs.find(name);
-        if (input == inputs.end()) {
-            ADD_FAILURE() << "unexpected file written: " << name;
-        } else {
-            EXPECT_EQ(input->second, bytes) << "input file changed: " << name;
-        }
     }
     if (fs::exists(folder / "program")) {
         ExpectMergedProgramToBehaveTheSame(SplitLines(ReadFileBytes(folder / "program")),

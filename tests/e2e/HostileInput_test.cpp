@@ -10,18 +10,21 @@
 
 #include <sys/stat.h>
 
+#include "ExpectedRun.h"
 #include "ProcessRunner.h"
 
 namespace fs = std::filesystem;
 
-// Broken, hostile and huge inputs: each case builds its input tree in a temporary directory, runs
-// the binary there and names the outcome: the exit status, standard error byte for byte, and the
-// files the run must leave (every other file must stay as it was, and no other file may appear).
+// Inputs that fixture folders under cases/ cannot hold: trees and argument lists too large to keep,
+// names a checkout cannot be relied on to hold, FIFOs, devices and files too large to read. Each
+// case builds its input in a temporary directory and goes through the same ExpectRun as the
+// fixture folders: the exit status, standard error byte for byte, and the files the run must leave
+// (every other file must stay as it was, and no other file may appear).
 namespace {
 
 struct HostileCase {
     const char* name;
-    /// Input files by '/'-separated name; a name ending in '/' is an empty directory.
+    /// Input files by '/'-separated name.
     std::function<Files()> tree;
     /// The argument words after the program name.
     std::function<std::vector<std::string>()> arguments;
@@ -75,7 +78,6 @@ std::function<void(const fs::path&, const fs::path&)> MakeFifo(const std::string
 }
 
 const std::string unableToOpen = "Fail! Unable to open ifilestream! Path: ";
-const std::string unknownExtension = "Fail! File extension unknown #1! Path: ";
 
 std::vector<std::string> Words(std::initializer_list<std::string> words) {
     return words;
@@ -98,15 +100,6 @@ std::string Repeated(const std::string& piece, const std::size_t times) {
     }
     return text;
 }
-
-/// The bytes of a literal, NUL bytes included.
-template <std::size_t size>
-std::string Bytes(const char (&text)[size]) {
-    return std::string(text, size - 1);
-}
-
-const std::string bytesOfEveryKind =
-    Bytes("int a; /* \0 */ char s[] = \"\xFF\xFE\xC3\x28\";\n\0\x01\x7F\xC0\x80\n");
 
 constexpr std::size_t deepChain = 100000;
 constexpr std::size_t folders = 100;
@@ -137,31 +130,6 @@ const std::string tooLongPath = Repeated("a/", 2100) + "x.cpp";
 
 const std::vector<HostileCase>& Cases() {
     static const std::vector<HostileCase> cases = {
-        {"NulAndInvalidUtf8BytesInAFileAreKept",
-         [] {
-             return Files{{"a.h", bytesOfEveryKind}, {"m.cpp", "#include \"a.h\"\nint m;\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp"});
-         },
-         0, "",
-         [] {
-             return Files{{"out.h", MergedHeader({{"./a.h", bytesOfEveryKind}})},
-                          {"out.cpp", MergedSource({{"./m.cpp", "int m;\n"}})}};
-         }},
-        {"NulAndInvalidUtf8BytesSurviveStrippingAndMinifying",
-         [] {
-             return Files{{"a.h", bytesOfEveryKind}};
-         },
-         [] {
-             return Words({"--in", "a.h", "--just-header", "--strip-comments", "--minify"});
-         },
-         0, "",
-         [] {
-             return Files{
-                 {"out.h",
-                  Bytes("#pragma once\nint a;char s[]=\"\xFF\xFE\xC3\x28\";\0\x01\x7F\xC0\x80")}};
-         }},
         {"InvalidUtf8BytesInPathsAreKept",
          [] {
              return Files{{"\xFF\xFE/\xC3\x28.h", "int x;\n"},
@@ -175,25 +143,6 @@ const std::vector<HostileCase>& Cases() {
              return Files{{"out.h", MergedHeader({{"./\xFF\xFE/\xC3\x28.h", "int x;\n"}})},
                           {"out.cpp", MergedSource({{"./\xE9.cpp", ""}})}};
          }},
-        {"CommentCloserInAPathStaysInsideItsSourceMapComment",
-         [] {
-             return Files{{"x*/a.h", "int a;\n"}, {"m.cpp", "#include \"x*/a.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "--just-header"});
-         },
-         0, "",
-         [] {
-             return Files{{"out.h", "#pragma once\n\n/*** ./x*\\/a.h ***/\n\nint a;\n"}};
-         }},
-        {"NulByteInAnIncludePathNamesNoFile",
-         [] {
-             return Files{{"x", "another file"}, {"n.cpp", Bytes("#include \"x\0.h\"\n")}};
-         },
-         [] {
-             return Words({"--in", "n.cpp"});
-         },
-         255, LoadFailure("./x\\0.h", unableToOpen), Nothing},
         {"FileOf64MiBOnOneLineMerges",
          [] {
              return Files{{"big.cpp", "int v[] = {" + Repeated("0,", 32 << 20) + "};"}};
@@ -207,90 +156,6 @@ const std::vector<HostileCase>& Cases() {
                  {"out.h", MergedHeader({})},
                  {"out.cpp", MergedSource({{"./big.cpp",
                                             "int v[] = {" + Repeated("0,", 32 << 20) + "};\n"}})}};
-         }},
-        {"LoneCarriageReturnsEndLines",
-         [] {
-             return Files{{"a.h", "int a;\r"}, {"m.cpp", "#include \"a.h\"\r// note\rint x;\r"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "--strip-comments"});
-         },
-         0, "",
-         [] {
-             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}})},
-                          {"out.cpp", MergedSource({{"./m.cpp", "int x;\n"}})}};
-         }},
-        {"BlockCommentOpenAtTheEndOfAFileEndsThere",
-         [] {
-             return Files{{"a.h", "int a; /* open"},
-                          {"b.h", "int b;\n"},
-                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "--strip-comments", "--just-header"});
-         },
-         0, "",
-         [] {
-             return Files{
-                 {"out.h", MergedHeader({{"./a.h", "int a;  \n"}, {"./b.h", "int b;\n"}})}};
-         }},
-        {"LiteralsOpenAtTheEndOfAFileEndThere",
-         [] {
-             return Files{{"a.h", "const char* s = \"open"},
-                          {"b.h", "char c = 'x"},
-                          {"c.h", "int c;\n"},
-                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\n#include \"c.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "--minify", "--just-header"});
-         },
-         0, "",
-         [] {
-             return Files{{"out.h", "#pragma once\nconst char*s=\"open\nchar c='x\nint c;"}};
-         }},
-        {"FileEndingInABackslashDoesNotSpliceTheNextFile",
-         [] {
-             return Files{{"a.h", "// note \\"},
-                          {"b.h", "int b;\n"},
-                          {"m.cpp", "#include \"a.h\"\n#include \"b.h\"\nint m; // m \\"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "--no-sourcemap"});
-         },
-         0, "",
-         [] {
-             return Files{{"out.h", "#pragma once\n// note \\\n\nint b;\n"},
-                          {"out.cpp", "#include \"out.h\"\nint m; // m \\\n\n"}};
-         }},
-        {"FileIncludingItselfMergesOnceWithAWarning",
-         [] {
-             return Files{{"a.h", "#include \"a.h\"\nint a;\n"}, {"m.cpp", "#include \"a.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp"});
-         },
-         0,
-         "[Module: Main] [Warning]: Merging header './a.h' before its include './a.h' (include "
-         "cycle or included non-header file).\n",
-         [] {
-             return Files{{"out.h", MergedHeader({{"./a.h", "int a;\n"}})},
-                          {"out.cpp", MergedSource({{"./m.cpp", ""}})}};
-         }},
-        {"TwoHeadersIncludingEachOtherMergeOnceWithAWarning",
-         [] {
-             return Files{{"a.h", "#include \"b.h\"\nint a;\n"},
-                          {"b.h", "#include \"a.h\"\nint b;\n"},
-                          {"m.cpp", "#include \"a.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp"});
-         },
-         0,
-         "[Module: Main] [Warning]: Merging header './b.h' before its include './a.h' (include "
-         "cycle or included non-header file).\n",
-         [] {
-             return Files{{"out.h", MergedHeader({{"./b.h", "int b;\n"}, {"./a.h", "int a;\n"}})},
-                          {"out.cpp", MergedSource({{"./m.cpp", ""}})}};
          }},
         {"IncludeChainOfAHundredThousandFilesMergesInsideOut",
          [] {
@@ -373,58 +238,6 @@ const std::vector<HostileCase>& Cases() {
              }
              return Files{{"out.h", MergedHeader(headers)}, {"out.cpp", MergedSource(sources)}};
          }},
-        {"DirectoryGivenToInIsFatal",
-         [] {
-             return Files{{"dir.cpp/", ""}};
-         },
-         [] {
-             return Words({"--in", "dir.cpp"});
-         },
-         255, LoadFailure("./dir.cpp", unableToOpen), Nothing},
-        {"DirectoryWithoutExtensionGivenToInIsFatal",
-         [] {
-             return Files{{"src/", ""}};
-         },
-         [] {
-             return Words({"--in", "src"});
-         },
-         255, LoadFailure("./src", unknownExtension), Nothing},
-        {"DirectoryReachedByAnIncludeIsFatal",
-         [] {
-             return Files{{"inc.h/", ""}, {"m.cpp", "#include \"inc.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp"});
-         },
-         255, LoadFailure("./inc.h", unableToOpen), Nothing},
-        {"MissingIncludeIsFatal",
-         [] {
-             return Files{{"m.cpp", "#include \"sub/missing.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp"});
-         },
-         255, LoadFailure("./sub/missing.h", unableToOpen), Nothing},
-        {"OutputIntoAMissingDirectoryIsFatal",
-         [] {
-             return Files{{"m.cpp", "int m;\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "-o", "nodir/out"});
-         },
-         255, "[Module:Main] Fatal error: Unable to open file to write file: './nodir/out.h'.\n",
-         Nothing},
-        {"OutputThatCannotBeWrittenIsFatal",
-         [] {
-             return Files{{"m.cpp", "int m;\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "-o", "full"});
-         },
-         255, fatal + "Unable to write file: ./full.h: No space left on device'\n", Nothing,
-         [](const fs::path& run, const fs::path&) {
-             fs::create_symlink("/dev/full", run / "full.h");
-         }},
         {"IncludeOfAFifoIsFatalWithoutWaiting",
          [] {
              return Files{{"m.cpp", "#include \"pipe.h\"\n"}};
@@ -486,14 +299,6 @@ const std::vector<HostileCase>& Cases() {
                         ? "every allocation succeeds on this machine (vm.overcommit_memory = 1)"
                         : "";
          }},
-        {"OutputThatWouldOverwriteAnInputIsRefused",
-         [] {
-             return Files{{"a.h", "int a;\n"}, {"a.cpp", "#include \"a.h\"\n"}};
-         },
-         [] {
-             return Words({"--in", "a.cpp", "-o", "a"});
-         },
-         255, fatal + "Refusing to overwrite input file: ./a.h'\n", Nothing},
         {"AHundredThousandArgumentWordsAreRead",
          [] {
              return Files{{"m.cpp", "int m;\n"}};
@@ -529,17 +334,6 @@ const std::vector<HostileCase>& Cases() {
              return Words({"--in", tooLongPath});
          },
          255, LoadFailure("./" + tooLongPath, unableToOpen), Nothing},
-        {"OutputNameLongerThanTheSystemLimitIsFatal",
-         [] {
-             return Files{{"m.cpp", "int m;\n"}};
-         },
-         [] {
-             return Words({"--in", "m.cpp", "-o", std::string(300, 'o')});
-         },
-         255,
-         "[Module:Main] Fatal error: Unable to open file to write file: './" +
-             std::string(300, 'o') + ".h'.\n",
-         Nothing},
     };
     return cases;
 }
@@ -572,46 +366,9 @@ TEST_P(HostileInput, EndsAsExpectedWithoutLosingAnything) {
         hostile.prepare(run.Path(), outside.Path());
     }
 
-    std::vector<std::string> words{BinaryUnderTest().string()};
-    for (const std::string& word : hostile.arguments()) {
-        words.push_back(word);
-    }
     AllowReportedAllocationFailures();
-    const ProcessResult result = RunProcess(words, run.Path());
-
-    EXPECT_EQ(result.status, hostile.status);
-    EXPECT_EQ(result.standardError, hostile.standardError);
-    EXPECT_EQ(result.standardOutput, "");
-
-    const Files expected = hostile.written();
-    Files after = RegularFiles(run.Path());
-    for (const auto& [name, bytes] : expected) {
-        const auto found = after.find(name);
-        if (found == after.end()) {
-            ADD_FAILURE() << "expected file not written: " << name;
-            continue;
-        }
-        // Compared without printing: some of these files are many megabytes long.
-        EXPECT_TRUE(found->second == bytes)
-            << "written file " << name << " differs: " << found->second.size() << " bytes, "
-            << bytes.size() << " expected";
-        after.erase(found);
-    }
-    for (const auto& [name, bytes] : tree) {
-        if (name.empty() || name.back() == '/') {
-            continue;
-        }
-        const auto found = after.find(name);
-        if (found == after.end()) {
-            ADD_FAILURE() << "input file removed: " << name;
-            continue;
-        }
-        EXPECT_TRUE(found->second == bytes) << "input file changed: " << name;
-        after.erase(found);
-    }
-    for (const auto& [name, bytes] : after) {
-        ADD_FAILURE() << "unexpected file written: " << name;
-    }
+    ExpectRun(run.Path(), tree,
+              {hostile.arguments(), hostile.status, "", hostile.standardError, hostile.written()});
 }
 
 std::string NameOf(const testing::TestParamInfo<std::size_t>& info) {

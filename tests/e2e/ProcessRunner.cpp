@@ -52,19 +52,6 @@ fs::path BinaryUnderTest() {
     return fs::absolute(binary);
 }
 
-ScratchDirectory::ScratchDirectory(const std::string& label) {
-    std::string pattern = (fs::temp_directory_path() / ("unifold-" + label + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary directory for " + label);
-    }
-    path = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 ProcessResult RunProcess(const std::vector<std::string>& words, const fs::path& workingDirectory,
                          const StreamCapture capture, const ProcessHooks& hooks) {
     const ScratchDirectory captureDirectory("capture");

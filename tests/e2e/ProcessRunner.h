@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include "../ScratchDirectory.h"
+
 /// What a finished child process left behind.
 struct ProcessResult {
     /// The exit status as a shell sees it (0 to 255); 128 + signal number when killed.
@@ -58,17 +60,3 @@ void WriteTree(const std::filesystem::path& root, const Files& tree);
 
 /// The Unifold binary under test: $UNIFOLD_BINARY when set, else the one this build made.
 std::filesystem::path BinaryUnderTest();
-
-/// A fresh directory under the system's temporary directory, removed when this object dies.
-class ScratchDirectory {
-public:
-    explicit ScratchDirectory(const std::string& label);
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};

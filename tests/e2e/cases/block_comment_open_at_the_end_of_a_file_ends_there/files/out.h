@@ -1,0 +1,9 @@
+#pragma once
+
+/*** ./a.h ***/
+
+int a;  
+
+/*** ./b.h ***/
+
+int b;

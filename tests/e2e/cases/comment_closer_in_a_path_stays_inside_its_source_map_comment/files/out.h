@@ -1,0 +1,5 @@
+#pragma once
+
+/*** ./x*\/a.h ***/
+
+int a;

@@ -1,0 +1,3 @@
+#include "out.h"
+int m; // m \
+

@@ -1,0 +1,4 @@
+#pragma once
+const char*s="open
+char c='x
+int c;

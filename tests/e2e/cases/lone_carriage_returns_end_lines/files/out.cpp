@@ -1,0 +1,6 @@
+#include "out.h"
+
+/*** ./m.cpp ***/
+
+int x;
+

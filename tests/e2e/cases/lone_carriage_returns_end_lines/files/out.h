@@ -1,0 +1,5 @@
+#pragma once
+
+/*** ./a.h ***/
+
+int a;
