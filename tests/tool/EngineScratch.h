@@ -6,6 +6,8 @@
 #include "ProjectFileReader.h"
 #include "Status.h"
 
+#include "../ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,12 +25,6 @@
 class EngineScratch : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "unifold-engine-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        std::filesystem::current_path(directory);
         ResetEngine();
         for (const char* extension : {"h", "hpp", "h++", "hxx"}) {
             FileExtensions::RegisterHeaderExtension(extension);
@@ -39,11 +34,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        ResetEngine();
-        std::filesystem::current_path(previousDirectory);
-        std::filesystem::remove_all(directory);
-    }
+    void TearDown() override { ResetEngine(); }
 
     /// Writes `bytes` to `name` (relative to the scratch directory), creating its folders.
     static void Write(const std::string& name, const std::string& bytes) {
@@ -76,8 +67,8 @@ private:
         ProjectFileReader::Replace(nullptr);
     }
 
-    std::filesystem::path previousDirectory;
-    std::filesystem::path directory;
+    const ScratchDirectory scratch{"engine"};
+    const WorkingDirectory inScratch{scratch.Path()};
 
 protected:
     RecordingStatus status;

@@ -1,5 +1,7 @@
 #include "Framework.h"
 
+#include "../ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The system passes no argument word longer than 128 KiB to a program, so a word of 1 MiB is
@@ -18,20 +19,7 @@ const std::string mebibyteWord(1 << 20, 'w');
 
 class HugeArgumentWord : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "unifold-argument-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        std::filesystem::current_path(directory);
-        std::ofstream("m.cpp") << "int m;\n";
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(previousDirectory);
-        std::filesystem::remove_all(directory);
-    }
+    void SetUp() override { std::ofstream("m.cpp") << "int m;\n"; }
 
     /// Runs the whole tool on the words after the program name; ends the process with status 0
     /// when the run ends normally.
@@ -54,8 +42,8 @@ protected:
     }
 
 private:
-    std::filesystem::path previousDirectory;
-    std::filesystem::path directory;
+    const ScratchDirectory scratch{"argument"};
+    const WorkingDirectory inScratch{scratch.Path()};
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Minify.h"
 #include "Status.h"
 
+#include "../ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -282,9 +283,8 @@ TEST(Minify, MinifiedProgramsCompileAndBehaveTheSame) {
     if (std::system("c++ --version >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "no C++ compiler on this machine";
     }
-    char directoryTemplate[] = "/tmp/unifold-minify-XXXXXX";
-    const char* const directory = mkdtemp(directoryTemplate);
-    ASSERT_NE(directory, nullptr);
+    const ScratchDirectory scratch("minify");
+    const std::string directory = scratch.Path().string();
     for (const std::string name : {"literals", "macros", "operators"}) {
         const std::string original = ReadText(MinifyCasesDirectory() + name + ".cpp");
         ASSERT_FALSE(original.empty()) << name;
@@ -298,7 +298,6 @@ TEST(Minify, MinifiedProgramsCompileAndBehaveTheSame) {
                   expected)
             << name;
     }
-    std::system(("rm -rf '" + std::string(directory) + "'").c_str());
 }
 
 TEST(Minify, MinifiedSourcesOfThisProjectStillCompile) {
@@ -306,9 +305,8 @@ TEST(Minify, MinifiedSourcesOfThisProjectStillCompile) {
         GTEST_SKIP() << "no C++ compiler on this machine";
     }
     namespace fs = std::filesystem;
-    char directoryTemplate[] = "/tmp/unifold-minify-XXXXXX";
-    const char* const directory = mkdtemp(directoryTemplate);
-    ASSERT_NE(directory, nullptr);
+    const ScratchDirectory scratch("minify");
+    const std::string directory = scratch.Path().string();
     // The folders keep their layout, so that includes between them still resolve.
     const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
     std::string sources;
@@ -327,8 +325,7 @@ TEST(Minify, MinifiedSourcesOfThisProjectStillCompile) {
         }
     }
     ASSERT_FALSE(sources.empty());
-    const std::string errors = std::string(directory) + "/errors.txt";
+    const std::string errors = directory + "/errors.txt";
     const std::string compile = "c++ -std=c++17 -fsyntax-only" + sources + " 2>'" + errors + "'";
     EXPECT_EQ(std::system(compile.c_str()), 0) << ReadText(errors);
-    std::system(("rm -rf '" + std::string(directory) + "'").c_str());
 }
