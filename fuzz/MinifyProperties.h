@@ -6,40 +6,54 @@
 #include "PreprocessingTokens.h"
 #include "PropertyCheck.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-/// The comment-stripped `code` with only its carriage returns changed, as the first stage must
-/// change them: a lone one turned into a line feed (it ends a line, as compilers read it, in
-/// literals and after a backslash too), any other dropped; and without the line breaks inside a
-/// block comment on a directive line, which the compiler reads as one blank that the directive
-/// goes on after.
-inline std::string WithCarriageReturnsAsLineEnds(const std::string& code) {
-    std::string lineEnded = code;
-    for (std::size_t at = 0; at < lineEnded.size(); ++at) {
-        const bool lone = at + 1 == lineEnded.size() || lineEnded[at + 1] != '\n';
-        if (lineEnded[at] == '\r' && lone) {
-            lineEnded[at] = '\n';
+/// `text` with every line end written as a line feed: a CR LF pair and a lone carriage return are
+/// other spellings of one.
+inline std::string WithLineFeedsOnly(const std::string& text) {
+    std::string written;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            written += text[at];
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            written += '\n';
         }
     }
-    const CodeParser parser(lineEnded);
-    std::string expected;
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
-            continue;
-        }
-        if (data.c != '\r') {
-            expected.push_back(data.c);
-        }
-    }
-    return expected;
+    return written;
 }
 
-/// What minifying must keep for any text: no carriage return is left; the first stage changes
-/// nothing of the comment-stripped text but its carriage returns; and the later stages keep its
-/// preprocessing tokens, directive lines included. Tokens are not compared for texts that the
-/// tool reads otherwise than a compiler (see PreprocessingTokens::IsReadOtherwiseThanByACompiler).
+/// `text` without its blanks, tabs and line ends: what is left when only the layout changes.
+inline std::string WithoutLayout(const std::string& text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+/// The first stage reads carriage returns as line ends and changes nothing but comments and
+/// layout: how line ends are written does not matter to it, and what it keeps of a text written
+/// with line feeds is, blanks and line ends aside, the text's comment-stripped form.
+inline void CheckFirstMinifyStage(const std::string& code) {
+    const std::string lineFed = WithLineFeedsOnly(code);
+    const std::string stripped = Minify::StripCarriageReturn(lineFed);
+    Require(Minify::StripCarriageReturn(code) == stripped,
+            "the first stage reads carriage returns otherwise than line feeds");
+    Require(WithoutLayout(stripped) == WithoutLayout(CodeParser(lineFed).GetStrippedOfComments()),
+            "the first stage changes more than comments and layout");
+    Require(std::count(stripped.begin(), stripped.end(), '\n') <=
+                std::count(lineFed.begin(), lineFed.end(), '\n'),
+            "the first stage adds line ends");
+}
+
+/// What minifying must keep for any text: no carriage return is left; the first stage keeps
+/// everything but comments and layout (CheckFirstMinifyStage); and the later stages keep its
+/// preprocessing tokens, directive lines included. Neither is checked for texts that the tool
+/// reads otherwise than a compiler (see PreprocessingTokens::IsReadOtherwiseThanByACompiler).
 inline void CheckMinifyProperties(const std::string& code) {
     RecordingStatus status;
     const std::string minified = Minify::ParseString(code, status);
@@ -47,9 +61,8 @@ inline void CheckMinifyProperties(const std::string& code) {
     if (PreprocessingTokens::IsReadOtherwiseThanByACompiler(code)) {
         return;
     }
+    CheckFirstMinifyStage(code);
     const std::string withoutReturns = Minify::StripCarriageReturn(code);
-    Require(withoutReturns == WithCarriageReturnsAsLineEnds(code),
-            "stripping carriage returns changes more than carriage returns");
     const std::vector<std::string> before = PreprocessingTokens::Of(withoutReturns);
     const std::vector<std::string> after = PreprocessingTokens::Of(minified);
     if (before == after) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../tests/ScratchDirectory.h"
 #include "../tool/CommentStripper.h"
 #include "../tool/FileDictionary.h"
 #include "../tool/FileExtensions.h"
@@ -20,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 /// Runs the engine's stages on a small project written to a fresh temporary directory and checks
 /// what they must keep: a load either succeeds or fails with the dictionary's message; every file
 /// holds its disk bytes (as stored: lone carriage returns end lines); culling leaves no quoted
@@ -35,7 +34,10 @@ class PipelineProperties {
 public:
     static void Check(const std::string& input) {
         const unsigned char stages = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
-        const Scratch scratch;
+        const ScratchDirectory scratch("pipeline");
+        // The project lives one level down, so that "../" includes stay inside the scratch.
+        std::filesystem::create_directories(scratch.Path() / "p");
+        const WorkingDirectory inProject(scratch.Path() / "p");
         WriteTree(input.empty() ? "" : input.substr(1));
 
         FileDictionary::Free();
@@ -59,9 +61,8 @@ public:
 
         std::vector<std::shared_ptr<File>>& files = FileDictionary::GetAllFiles();
         for (const std::shared_ptr<File>& file : files) {
-            const std::string key = file->path.ToString('/');
-            Require(file->originalContent == StoredText(ReadDisk(key)),
-                    "the text of " + key + " is not its disk bytes");
+            CheckStoredText(file->originalContent, ReadDisk(file->path.ToString('/')),
+                            file->path.ToString('/'));
         }
         if ((stages & 1) != 0) {
             CommentStripper::ParseFiles(files, status);
@@ -105,34 +106,6 @@ public:
     }
 
 private:
-    /// A fresh temporary working directory for one check, removed with the previous directory
-    /// restored afterwards.
-    class Scratch {
-    public:
-        Scratch() : previous(std::filesystem::current_path()) {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "unifold-pipeline-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) {
-                throw std::runtime_error("cannot create a temporary directory");
-            }
-            directory = pattern;
-            // The project lives one level down, so that "../" includes stay inside the scratch.
-            std::filesystem::create_directories(directory / "p");
-            std::filesystem::current_path(directory / "p");
-        }
-        ~Scratch() {
-            std::filesystem::current_path(previous);
-            std::error_code ignored;
-            std::filesystem::remove_all(directory, ignored);
-        }
-        Scratch(const Scratch&) = delete;
-        Scratch& operator=(const Scratch&) = delete;
-
-    private:
-        std::filesystem::path previous;
-        std::filesystem::path directory;
-    };
-
     static void WriteTree(const std::string& files) {
         static const char* const names[] = {"a.h",       "b.h",      "sub/c.h",   "sub/d.hpp",
                                             "sub/x/e.h", "f.cpp",    "sub/g.cpp", "../up.h",
@@ -166,19 +139,44 @@ private:
         return bytes.str();
     }
 
-    static std::string StoredText(std::string bytes) {
-        if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            bytes.erase(0, 3);
-        }
-        for (std::size_t at = 0; at < bytes.size(); ++at) {
-            if (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n')) {
-                bytes[at] = '\n';
+    /// The lines of `text` as a compiler reads them: each ended by a line feed, a CR LF pair or a
+    /// lone carriage return, and a last line without an end all the same.
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != '\n' && text[at] != '\r') {
+                line += text[at];
+                continue;
             }
+            if (text.compare(at, 2, "\r\n") == 0) {
+                ++at;
+            }
+            lines.push_back(line);
+            line.clear();
         }
-        if (!bytes.empty() && bytes.back() != '\n') {
-            bytes += '\n';
+        if (!line.empty()) {
+            lines.push_back(line);
         }
-        return bytes;
+        return lines;
+    }
+
+    /// A file's stored text holds the lines of its disk bytes after any byte-order mark, in the
+    /// same bytes but for line ends: every line ends, in a line feed or a CR LF pair, so that only
+    /// a missing last line end adds a byte.
+    static void CheckStoredText(const std::string& stored, const std::string& disk,
+                                const std::string& key) {
+        const std::string mark = "\xEF\xBB\xBF";
+        const std::string text = disk.compare(0, mark.size(), mark) == 0 ? disk.substr(3) : disk;
+        Require(Lines(stored) == Lines(text), "the lines of " + key + " are not its disk lines");
+        const bool lastLineEnded = text.empty() || text.back() == '\n' || text.back() == '\r';
+        Require(stored.size() == text.size() + (lastLineEnded ? 0 : 1),
+                "the text of " + key + " is not its disk bytes but for line ends");
+        Require(stored.empty() || stored.back() == '\n', "the text of " + key + " is not ended");
+        for (std::size_t at = 0; at < stored.size(); ++at) {
+            Require(stored[at] != '\r' || (at + 1 < stored.size() && stored[at + 1] == '\n'),
+                    "the text of " + key + " keeps a lone carriage return");
+        }
     }
 
     static std::size_t MapCommentSize(const bool sourcemap, const File& file) {
