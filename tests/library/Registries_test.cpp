@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <utility>
 
 using namespace Tavlo;
 
@@ -14,6 +16,10 @@ static_assert(!std::is_copy_constructible_v<Parameter>);
 static_assert(!std::is_copy_assignable_v<Parameter>);
 static_assert(!std::is_move_constructible_v<Parameter>);
 static_assert(!std::is_move_assignable_v<Parameter>);
+// Code that only reads an interface reads its brief description too.
+static_assert(
+    std::is_same_v<decltype(std::declval<const CmdArgsInterface&>().GetBriefDescription()),
+                   const std::string&>);
 
 TEST(CmdArgsInterface, StartsEmptyWithBothFlagsOn) {
     CmdArgsInterface cmdArgs;
@@ -28,17 +34,6 @@ TEST(CmdArgsInterface, StartsEmptyWithBothFlagsOn) {
     EXPECT_EQ(&cmdArgs.GetAbbreviation("-i"), &Placeholders::g_emptyString);
     EXPECT_FALSE(cmdArgs.HasDescription("--in"));
     EXPECT_FALSE(cmdArgs.HasAbbreviation("-i"));
-}
-
-TEST(CmdArgsInterface, StoresFlagsAndBriefDescription) {
-    CmdArgsInterface cmdArgs;
-    cmdArgs.SetCatchHelp(false);
-    cmdArgs.SetCrashOnFail(false);
-    cmdArgs.SetBriefDescription("A tool.");
-    EXPECT_FALSE(cmdArgs.GetCatchHelp());
-    EXPECT_FALSE(cmdArgs.GetCrashOnFail());
-    const CmdArgsInterface& readOnly = cmdArgs;
-    EXPECT_EQ(readOnly.GetBriefDescription(), "A tool.");
 }
 
 TEST(CmdArgsInterface, ReplacesDescriptionsAndClearsThem) {

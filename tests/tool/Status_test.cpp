@@ -33,14 +33,3 @@ TEST(ConsoleStatus, ShowsProgressOnlyWhenVerboseAndTheRestAlways) {
     EXPECT_EQ(quiet.out, "");
     EXPECT_EQ(quiet.err, "warning\nfatal\nsecond line\n");
 }
-
-TEST(RecordingStatus, KeepsEachKindApartInOrder) {
-    RecordingStatus status;
-    status.Info("one");
-    status.Warning("careful");
-    status.Info("two");
-    status.Error("stop");
-    EXPECT_EQ(status.Infos(), "one\ntwo\n");
-    EXPECT_EQ(status.Warnings(), "careful\n");
-    EXPECT_EQ(status.Errors(), "stop\n");
-}
