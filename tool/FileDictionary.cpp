@@ -66,7 +66,7 @@ std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     if (found != lookup_files.end()) {
         return found->second;
     }
-    if (const std::shared_ptr<File> same = AdoptOtherName(keyText, status)) {
+    if (std::shared_ptr<File> same = AdoptOtherName(keyText, status)) {
         return same;
     }
     try {

@@ -55,7 +55,7 @@ OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::str
         static_cast<void>(ignored);
     }
     if (fchmod(descriptor, mode) != 0) {
-        const Result failed = Failed(Step::Create, name);
+        Result failed = Failed(Step::Create, name);
         close(descriptor);
         return failed;
     }
@@ -116,7 +116,12 @@ bool OutputWriter::FinalTarget(const std::string& name, std::string& target) {
         }
         link.resize(static_cast<std::size_t>(size));
         // A relative link is read against the directory the link is in.
-        target = link[0] == '/' ? link : target.substr(0, target.rfind('/') + 1) + link;
+        if (link[0] == '/') {
+            target = link;
+        } else {
+            target.erase(target.rfind('/') + 1);
+            target += link;
+        }
     }
     errno = ELOOP;
     return false;

@@ -39,11 +39,11 @@ public:
     /// Removes every staged temporary file not renamed yet.
     static void Discard();
 
-    /// Before each step, `fault` is asked with the step and the output's name; a nonzero answer
-    /// makes the step fail with that error number instead of running it. An empty function
+    /// Before each step, `replacement` is asked with the step and the output's name; a nonzero
+    /// answer makes the step fail with that error number instead of running it. An empty function
     /// restores plain writing.
     using FaultFunction = std::function<int(Step step, const std::string& name)>;
-    static void InjectFaults(FaultFunction fault);
+    static void InjectFaults(FaultFunction replacement);
 
     /// The identity of the file called name (links followed), or nothing when it does not exist.
     static std::optional<FileIdentity> IdentityOf(const std::string& name);
