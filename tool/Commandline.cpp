@@ -1,5 +1,9 @@
 #include "Commandline.h"
 
+#include "CommandlineCheck.h"
+#include "DriverErrors.h"
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -68,6 +72,10 @@ struct CommandlineOption {
     CommandlineFieldReader read;
 };
 
+// The two keys that the reading rules name besides the table: --version alone needs no entries.
+const char* const commandlineInKey = "--in";
+const char* const commandlineVersionKey = "--version";
+
 /// Every option of the tool. The order here is the README's and the manual's; the help text lists
 /// the options sorted by key whatever the order of registration.
 const std::vector<CommandlineOption>& CommandlineOptionTable() {
@@ -77,7 +85,7 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
     const ParamConstraint flag = ParamConstraint::TypeSafety(DATA_TYPE::VOID, true);
 
     static const std::vector<CommandlineOption> options = {
-        {"--in", "-i",
+        {commandlineInKey, "-i",
          "A list of all files to be compiled. #inlcuded Headers will be added automatically.",
          ParamConstraint(true, DATA_TYPE::LIST, Words{}, true, Words{}),
          CommandlineReadInto(&RunOptions::in)},
@@ -93,7 +101,7 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
          CommandlineReadInto(&RunOptions::justHeader)},
         {"--stdout", nullptr, "Dump the compile result to stdout instead.", flag,
          CommandlineReadInto(&RunOptions::toStdout)},
-        {"--version", "-v", "Just print the Unifold version.", flag,
+        {commandlineVersionKey, "-v", "Just print the Unifold version.", flag,
          CommandlineReadInto(&RunOptions::version)},
         {"--verbose", nullptr, "Print verbose logs.", flag,
          CommandlineReadInto(&RunOptions::verbose)},
@@ -138,6 +146,43 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
     return options;
 }
 
+/// The table as the command-line check sees it: a constraint without words makes a switch, one
+/// of a list type a list option, any other a value option.
+std::vector<CommandlineCheck::Option> CommandlineCheckedOptions() {
+    using Kind = CommandlineCheck::OptionKind;
+    std::vector<CommandlineCheck::Option> checked;
+    for (const CommandlineOption& option : CommandlineOptionTable()) {
+        const Tavlo::DATA_TYPE type = option.constraint.requiredType;
+        const Kind kind = type == Tavlo::DATA_TYPE::VOID   ? Kind::Switch
+                          : type == Tavlo::DATA_TYPE::LIST ? Kind::List
+                                                           : Kind::Value;
+        const bool hasDefault = !option.constraint.defaultValue.empty();
+        checked.push_back({option.key, option.abbreviation == nullptr ? "" : option.abbreviation,
+                           kind, kind == Kind::Value && hasDefault});
+    }
+    return checked;
+}
+
+[[noreturn]] void CommandlineExitWithProblem(const Tavlo::CmdArgsInterface& cmdArgs,
+                                             const CommandlineCheck::Problem& problem) {
+    using Kind = CommandlineCheck::Problem::Kind;
+    std::string reason;
+    int status = DriverErrors::argumentErrorStatus;
+    switch (problem.kind) {
+    case Kind::UnknownParameter:
+        reason = DriverErrors::UnknownParameter(problem.subject);
+        break;
+    case Kind::MissingValue:
+        reason = DriverErrors::MissingValue(problem.subject);
+        status = DriverErrors::missingValueStatus;
+        break;
+    case Kind::GivenMoreThanOnce:
+        reason = DriverErrors::GivenMoreThanOnce(problem.subject);
+        break;
+    }
+    DriverErrors::ExitWithParameterError(cmdArgs.GenerateDocumentation(), reason, status);
+}
+
 } // namespace
 
 RunOptions Commandline::Parse(int argc, const char* const* argv) {
@@ -146,7 +191,26 @@ RunOptions Commandline::Parse(int argc, const char* const* argv) {
     cmdArgs.SetCatchHelp(true);
     cmdArgs.SetCrashOnFail(true);
     RegisterOptions(cmdArgs);
-    cmdArgs.Parse(argc, argv);
+
+    const std::vector<std::string> given(argv, argv + std::max(argc, 0));
+    const CommandlineCheck::Result checked =
+        CommandlineCheck::Check(given, CommandlineCheckedOptions());
+    if (checked.problem) {
+        CommandlineExitWithProblem(cmdArgs, *checked.problem);
+    }
+    const std::vector<std::string>& words = checked.words;
+    if (std::find(words.begin(), words.end(), commandlineVersionKey) != words.end()) {
+        Tavlo::ParamConstraint entries = cmdArgs.GetConstraint(commandlineInKey);
+        entries.required = false;
+        cmdArgs.RegisterConstraint(commandlineInKey, entries);
+    }
+
+    std::vector<const char*> wordTexts;
+    wordTexts.reserve(words.size());
+    for (const std::string& word : words) {
+        wordTexts.push_back(word.c_str());
+    }
+    cmdArgs.Parse(static_cast<int>(wordTexts.size()), wordTexts.data());
     return ReadOptions(cmdArgs);
 }
 

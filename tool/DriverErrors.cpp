@@ -12,6 +12,29 @@ std::string DriverErrors::FatalLine(const std::string& reason) {
     return "[Module: Main] Fatal error: '" + reason + "'";
 }
 
+std::string DriverErrors::UnknownParameter(const std::string& word) {
+    return "Unknown parameter " + word + ".";
+}
+
+std::string DriverErrors::MissingValue(const std::string& key) {
+    return "Missing value for parameter " + key + ".";
+}
+
+std::string DriverErrors::GivenMoreThanOnce(const std::string& key) {
+    return "Parameter " + key + " given more than once.";
+}
+
+void DriverErrors::ExitWithParameterError(const std::string& help, const std::string& reason,
+                                          const int status) {
+    std::cout << help << "\n\n" << std::flush;
+    std::cerr << "Parameter error: " << reason << "\n" << std::flush;
+    std::exit(status);
+}
+
+std::string DriverErrors::InvalidOutputName(const std::string& value) {
+    return FatalLine("Invalid output name: " + value);
+}
+
 std::string DriverErrors::UnableToOpenOutput(const std::string& keyText) {
     return "[Module:Main] Fatal error: Unable to open file to write file: '" + keyText + "'.";
 }

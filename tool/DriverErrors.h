@@ -13,8 +13,33 @@ public:
     /// Status of every fatal end the driver takes itself (a shell sees 255).
     static constexpr int fatalStatus = -1;
 
+    /// Status of a command line that breaks the tool's rules: an unknown option word, or a value
+    /// option given more than once (the library's status for other argument errors).
+    static constexpr int argumentErrorStatus = 20;
+
+    /// Status of an option given without its value.
+    static constexpr int missingValueStatus = 22;
+
+    /// The reason for an option word that is none of the tool's options.
+    static std::string UnknownParameter(const std::string& word);
+
+    /// The reason for a value or list option given without a value.
+    static std::string MissingValue(const std::string& key);
+
+    /// The reason for a value option given twice or more.
+    static std::string GivenMoreThanOnce(const std::string& key);
+
+    /// Writes the help text and two line ends to standard output, then "Parameter error: " +
+    /// reason and a line end to standard error, and ends the process with status, as the
+    /// argument library does for its own errors.
+    [[noreturn]] static void ExitWithParameterError(const std::string& help,
+                                                    const std::string& reason, int status);
+
     /// "[Module: Main] Fatal error: '" + reason + "'": the line of every reasoned fatal error.
     static std::string FatalLine(const std::string& reason);
+
+    /// The line for an --out value that cannot name the two outputs.
+    static std::string InvalidOutputName(const std::string& value);
 
     /// The line for an output file that could not be opened for writing.
     static std::string UnableToOpenOutput(const std::string& keyText);

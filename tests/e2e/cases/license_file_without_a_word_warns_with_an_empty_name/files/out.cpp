@@ -1,3 +1,0 @@
-#include "out.h"
-int A() { return 1; }
-

@@ -1,3 +1,0 @@
-#include ".h"
-int A() { return 1; }
-

@@ -1,3 +1,0 @@
-#pragma once
-#pragma once
-int A();
