@@ -21,6 +21,10 @@ FILE_TYPE FileExtensions::GetFiletypeByExtension(const std::string& extension) {
     return UNKNOWN;
 }
 
+std::string FileExtensions::WithoutLeadingDot(const std::string& word) {
+    return !word.empty() && word.front() == '.' ? word.substr(1) : word;
+}
+
 void FileExtensions::Free() {
     extensionsHeader.clear();
     extensionsSource.clear();

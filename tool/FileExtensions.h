@@ -15,6 +15,10 @@ public:
     /// registered as a source extension, otherwise UNKNOWN.
     static FILE_TYPE GetFiletypeByExtension(const std::string& extension);
 
+    /// `word` without one leading '.': the extension as it follows the dot of a file name, which
+    /// is how extensions are registered and compared (".cpp" names the extension "cpp").
+    static std::string WithoutLeadingDot(const std::string& word);
+
     /// Forgets every registered extension (a clean slate for tests).
     static void Free();
 

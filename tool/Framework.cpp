@@ -23,8 +23,10 @@
 #include "InlineLayout.h"
 #include "LayoutWarnings.h"
 #include "LicenseComment.h"
+#include "MacroDefinition.h"
 #include "Merger.h"
 #include "Minify.h"
+#include "OutputName.h"
 #include "OutputWriter.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
@@ -55,6 +57,10 @@ void Framework::DetermineCLISwitches() {
 void Framework::Pipeline() {
     if (options.version) {
         PrintVersionAndExit();
+    }
+    if (!OutputName::CanNameOutputs(options.out)) {
+        DriverErrors::Exit(
+            status, DriverErrors::InvalidOutputName(StringTools::ShowLineBreaks(options.out)));
     }
 
     status.Info("[Module: Main] Registering file extensions...");
@@ -152,7 +158,8 @@ void Framework::ForEachStringEntry(const std::vector<ListWord>& words,
 void Framework::RegisterHeaderFileExtensions() {
     ForEachStringEntry(
         options.filetypesHeader, "Unable to register header file extension '",
-        [this](const std::string& extension) {
+        [this](const std::string& word) {
+            const std::string extension = FileExtensions::WithoutLeadingDot(word);
             status.Info("[Module: Main] Registering header file extension: " + extension + ".");
             FileExtensions::RegisterHeaderExtension(extension);
         });
@@ -161,7 +168,8 @@ void Framework::RegisterHeaderFileExtensions() {
 void Framework::RegisterSourceFileExtensions() {
     ForEachStringEntry(
         options.filetypesSource, "Unable to register source file extension '",
-        [this](const std::string& extension) {
+        [this](const std::string& word) {
+            const std::string extension = FileExtensions::WithoutLeadingDot(word);
             status.Info("[Module: Main] Registering source file extension: " + extension + ".");
             FileExtensions::RegisterSourceExtension(extension);
         });
@@ -243,6 +251,12 @@ void Framework::AddAdditionalMacros() {
     std::string macros;
     ForEachStringEntry(*options.define, "Unable to register macro '",
                        [this, &macros](const std::string& definition) {
+                           if (!MacroDefinition::IsMacroDefinition(definition)) {
+                               status.Warning("[Module: Main] [Warning]: Skipping define '" +
+                                              StringTools::ShowLineBreaks(definition) +
+                                              "': not a macro definition");
+                               return;
+                           }
                            status.Info("[Module: Main] Prepending additional macro: '" +
                                        definition + "'.");
                            macros += "#define " + definition + "\n";

@@ -190,3 +190,8 @@ bool OutputWriter::Faulted(const Step step, const std::string& name) {
 OutputWriter::Result OutputWriter::Failed(const Step step, const std::string& name) {
     return {step, name, errno};
 }
+
+bool OutputWriter::IsDirectory(const std::string& name) {
+    struct stat status {};
+    return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}

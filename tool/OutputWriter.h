@@ -48,6 +48,9 @@ public:
     /// The identity of the file called name (links followed), or nothing when it does not exist.
     static std::optional<FileIdentity> IdentityOf(const std::string& name);
 
+    /// Whether name is an existing directory (links followed).
+    static bool IsDirectory(const std::string& name);
+
 private:
     struct Staged {
         std::string name;

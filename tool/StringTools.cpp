@@ -65,3 +65,18 @@ std::string StringTools::EscapeCommentEnds(std::string text) {
     }
     return text;
 }
+
+std::string StringTools::ShowLineBreaks(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}

@@ -31,4 +31,8 @@ public:
 
     /// Lower-cases A to Z and the Latin-1 capitals 0xC4, 0xD6 and 0xDC; other bytes stay.
     static std::string ToLower(const std::string& text);
+
+    /// `text` with each line feed written as the two characters `\n` and each carriage return as
+    /// `\r`, so that it shows on one line of a message.
+    static std::string ShowLineBreaks(const std::string& text);
 };

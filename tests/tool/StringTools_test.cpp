@@ -91,3 +91,17 @@ TEST(StringTools, EscapesEveryCommentEnd) {
         EXPECT_EQ(StringTools::EscapeCommentEnds(text), escaped) << text;
     }
 }
+
+TEST(StringTools, ShowsLineBreaksAsEscapes) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},           {"A 1", "A 1"},     {"A 1\n#include <x>", "A 1\\n#include <x>"},
+        {"\r\n", "\\r\\n"}, {"a\\nb", "a\\nb"}, {"\t", "\t"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringTools::ShowLineBreaks(c.text), c.shown) << c.text;
+    }
+}

@@ -1,0 +1,6 @@
+#include "out.h"
+
+/*** ./a.cpp ***/
+
+int A() { return 1; }
+

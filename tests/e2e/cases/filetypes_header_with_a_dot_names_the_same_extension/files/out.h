@@ -1,0 +1,6 @@
+#pragma once
+
+/*** ./a.h ***/
+
+#pragma once
+int A();
