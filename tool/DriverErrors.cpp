@@ -35,6 +35,18 @@ std::string DriverErrors::InvalidOutputName(const std::string& value) {
     return FatalLine("Invalid output name: " + value);
 }
 
+std::string DriverErrors::LoadNote(const LoadFailure& failure) {
+    const std::string reason =
+        failure.systemError == 0
+            ? "unknown file extension (see --filetypes-header and --filetypes-source)"
+            : std::strerror(failure.systemError);
+    const std::string origin =
+        failure.includerKeyText.empty()
+            ? "an --in entry"
+            : "included by " + failure.includerKeyText + ":" + std::to_string(failure.includeLine);
+    return "[Module: Main] Note: " + failure.keyText + ": " + reason + " (" + origin + ")";
+}
+
 std::string DriverErrors::UnableToOpenOutput(const std::string& keyText) {
     return "[Module:Main] Fatal error: Unable to open file to write file: '" + keyText + "'.";
 }

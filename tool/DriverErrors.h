@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LoadFailure.h"
 #include "Status.h"
 
 /// The driver's fatal failures: every exact text and the exit status they end the process with.
@@ -40,6 +41,10 @@ public:
 
     /// The line for an --out value that cannot name the two outputs.
     static std::string InvalidOutputName(const std::string& value);
+
+    /// The line that follows the fatal line of a project file that could not be loaded, in the
+    /// form compilers use: which file, why, and the include or entry that asked for it.
+    static std::string LoadNote(const LoadFailure& failure);
 
     /// The line for an output file that could not be opened for writing.
     static std::string UnableToOpenOutput(const std::string& keyText);

@@ -1,8 +1,10 @@
 #include "FileDictionary.h"
 
 #include "FileExtensions.h"
+#include "LoadFailure.h"
 #include "ProjectFileReader.h"
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -26,7 +28,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     status.Info("[Module: FileDictionary] Reading file: " + keyText);
     const FILE_TYPE type = FileExtensions::GetFiletypeByExtension(path.GetExtension());
     if (type == UNKNOWN) {
-        throw std::runtime_error(UnknownExtensionMessage(keyText, 1));
+        throw LoadFailure(UnknownExtensionMessage(keyText, 1), PrintableKeyText(keyText), 0);
     }
 
     std::shared_ptr<File> file;
@@ -39,7 +41,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
         sourceFiles.push_back(source);
         file = source;
     } else {
-        throw std::runtime_error(UnknownExtensionMessage(keyText, 2));
+        throw LoadFailure(UnknownExtensionMessage(keyText, 2), PrintableKeyText(keyText), 0);
     }
     files.push_back(file);
     lookup_files.emplace(keyText, file);
@@ -50,8 +52,11 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
+    errno = 0;
     if (!ProjectFileReader::ReadText(keyText, file->content, file->identity)) {
-        throw std::runtime_error(UnableToOpenMessage(keyText));
+        // A replacement reader need not tell why it failed.
+        const int systemError = errno != 0 ? errno : EIO;
+        throw LoadFailure(UnableToOpenMessage(keyText), PrintableKeyText(keyText), systemError);
     }
     if (file->identity) {
         lookup_identities.emplace(*file->identity, file);
@@ -71,6 +76,8 @@ std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     }
     try {
         return Load(path, keyText, status);
+    } catch (const LoadFailure& failure) {
+        throw LoadFailure(FailedToLoadMessage(keyText, failure.what()), failure);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(FailedToLoadMessage(keyText, error.what()));
     }

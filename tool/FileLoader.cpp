@@ -4,6 +4,7 @@
 #include "FileDictionary.h"
 #include "IncludeContext.h"
 #include "IncludeDirective.h"
+#include "LoadFailure.h"
 
 #include <stdexcept>
 #include <utility>
@@ -39,7 +40,14 @@ void FileLoader::LoadFile(const Path& path, Status& status, const IncludeSearch&
                 // move `top`, and this include is not moved by that.
                 File::IncludeStatement& include = top.file->includes[top.nextInclude++];
                 const std::size_t depth = stack.size();
-                include.target = startFollowing(include.path);
+                try {
+                    include.target = startFollowing(include.path);
+                } catch (LoadFailure& failure) {
+                    // A failed start pushes nothing, so `top` is still the includer.
+                    failure.includerKeyText = top.file->path.ToString('/');
+                    failure.includeLine = include.lineNum;
+                    throw;
+                }
                 include.closesCycle = stack.size() == depth && include.target->followState ==
                                                                    File::FollowState::BeingFollowed;
                 continue;

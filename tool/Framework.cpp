@@ -23,6 +23,7 @@
 #include "InlineLayout.h"
 #include "LayoutWarnings.h"
 #include "LicenseComment.h"
+#include "LoadFailure.h"
 #include "MacroDefinition.h"
 #include "Merger.h"
 #include "Minify.h"
@@ -72,6 +73,9 @@ void Framework::Pipeline() {
         status.Info("[Module: Main] Ingesting files...");
         IngestFiles();
         status.Info("[Module: Main] Ingest finished...");
+    } catch (const LoadFailure& failure) {
+        DriverErrors::Exit(status, DriverErrors::FatalLine(failure.what()) + "\n" +
+                                       DriverErrors::LoadNote(failure));
     } catch (const std::runtime_error& error) {
         DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }

@@ -74,6 +74,7 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
     // The system cuts a name at its first NUL byte, which would read another file (`x` for an
     // include of "x<NUL>.h") under this file's name.
     if (name.find('\0') != std::string::npos) {
+        errno = ENOENT;
         return false;
     }
     // Opening a FIFO for reading waits for a writer unless it is opened without blocking; its
@@ -83,13 +84,21 @@ bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes
         return false;
     }
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool hasStatus = fstat(descriptor, &status) == 0;
+    if (!hasStatus || !S_ISREG(status.st_mode)) {
+        // A directory is no text; a FIFO or a device has no end to read to, and the system's
+        // answer for a file that offers no such reading is ENXIO.
+        const int error = !hasStatus ? errno : S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
         close(descriptor);
+        errno = error;
         return false;
     }
     identity = FileIdentity::Of(status);
     const bool read = ReadToEnd(descriptor, static_cast<std::size_t>(status.st_size), bytes);
+    // Closing may change errno, which tells why the read failed.
+    const int readError = errno;
     close(descriptor);
+    errno = readError;
     return read;
 }
 

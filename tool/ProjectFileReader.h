@@ -13,7 +13,7 @@ public:
     /// Reads the whole file `name` into `bytes`; false when it cannot be opened or read to its end,
     /// when it is no regular file (a directory, a FIFO, a device: never waited on), and for a name
     /// holding a NUL byte, which names no file. Throws std::bad_alloc for a file larger than the
-    /// memory left to hold it.
+    /// memory left to hold it. After false, errno tells why.
     using ReadFunction = std::function<bool(const std::string& name, std::string& bytes)>;
 
     /// A `ReadFunction` that also tells the identity of the file it read, when known (a

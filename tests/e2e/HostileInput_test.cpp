@@ -61,9 +61,12 @@ std::string MergedSource(const std::vector<std::pair<std::string, std::string>>&
     return merged;
 }
 
-std::string LoadFailure(const std::string& key, const std::string& reason) {
+/// The fatal line of a file that could not be loaded and the note after it, which tells why
+/// (`cause`) and who asked for the file (`origin`).
+std::string LoadFailure(const std::string& key, const std::string& reason, const std::string& cause,
+                        const std::string& origin) {
     return fatal + "[Module: FileDictionary] Failed to load file: '" + key + "': " + reason + key +
-           "'\n";
+           "'\n[Module: Main] Note: " + key + ": " + cause + " (" + origin + ")\n";
 }
 
 std::string SkippedLicense(const std::string& name) {
@@ -76,6 +79,19 @@ std::function<void(const fs::path&, const fs::path&)> MakeFifo(const std::string
         ASSERT_EQ(mkfifo((run / name).c_str(), 0644), 0) << name;
     };
 }
+
+const std::string anEntry = "an --in entry";
+
+std::string IncludedBy(const std::string& key, const int line) {
+    return "included by " + key + ":" + std::to_string(line);
+}
+
+const std::string noSuchFile = "No such file or directory";
+const std::string isADirectory = "Is a directory";
+// A FIFO or a device, which has no end to read to.
+const std::string noReading = "No such device or address";
+const std::string noFileType =
+    "unknown file extension (see --filetypes-header and --filetypes-source)";
 
 const std::string unableToOpen = "Fail! Unable to open ifilestream! Path: ";
 
@@ -245,12 +261,14 @@ const std::vector<HostileCase>& Cases() {
          [] {
              return Words({"--in", "m.cpp"});
          },
-         255, LoadFailure("./pipe.h", unableToOpen), Nothing, MakeFifo("pipe.h")},
+         255, LoadFailure("./pipe.h", unableToOpen, noReading, IncludedBy("./m.cpp", 1)), Nothing,
+         MakeFifo("pipe.h")},
         {"InEntryThatIsAFifoIsFatalWithoutWaiting", Nothing,
          [] {
              return Words({"--in", "pipe.cpp"});
          },
-         255, LoadFailure("./pipe.cpp", unableToOpen), Nothing, MakeFifo("pipe.cpp")},
+         255, LoadFailure("./pipe.cpp", unableToOpen, noReading, anEntry), Nothing,
+         MakeFifo("pipe.cpp")},
         {"IncludeOfADeviceIsFatalWithoutReading",
          [] {
              return Files{{"m.cpp", "#include \"zero.h\"\n"}};
@@ -258,7 +276,7 @@ const std::vector<HostileCase>& Cases() {
          [] {
              return Words({"--in", "m.cpp"});
          },
-         255, LoadFailure("./zero.h", unableToOpen), Nothing,
+         255, LoadFailure("./zero.h", unableToOpen, noReading, IncludedBy("./m.cpp", 1)), Nothing,
          [](const fs::path& run, const fs::path&) {
              fs::create_symlink("/dev/zero", run / "zero.h");
          }},
@@ -333,7 +351,8 @@ const std::vector<HostileCase>& Cases() {
          [] {
              return Words({"--in", tooLongPath});
          },
-         255, LoadFailure("./" + tooLongPath, unableToOpen), Nothing},
+         255, LoadFailure("./" + tooLongPath, unableToOpen, "File name too long", anEntry),
+         Nothing},
     };
     return cases;
 }

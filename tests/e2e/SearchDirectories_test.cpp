@@ -284,7 +284,9 @@ TEST(SearchDirectories, AbsoluteAndRelativePathsKeepTheirKeyTexts) {
          255,
          "",
          "[Module: Main] Fatal error: '[Module: FileDictionary] Failed to load file: "
-         "'@/nowhere/x.h': Fail! Unable to open ifilestream! Path: @/nowhere/x.h'\n",
+         "'@/nowhere/x.h': Fail! Unable to open ifilestream! Path: @/nowhere/x.h'\n"
+         "[Module: Main] Note: @/nowhere/x.h: No such file or directory (included by "
+         "./src/a.cpp:1)\n",
          "",
          {},
          {}},
