@@ -199,7 +199,10 @@ RunOptions Commandline::Parse(int argc, const char* const* argv) {
         CommandlineExitWithProblem(cmdArgs, *checked.problem);
     }
     const std::vector<std::string>& words = checked.words;
-    if (std::find(words.begin(), words.end(), commandlineVersionKey) != words.end()) {
+    // Left required under --help, whose text shows the rule.
+    const bool versionAsked =
+        std::find(words.begin(), words.end(), commandlineVersionKey) != words.end();
+    if (versionAsked && !checked.helpAsked) {
         Tavlo::ParamConstraint entries = cmdArgs.GetConstraint(commandlineInKey);
         entries.required = false;
         cmdArgs.RegisterConstraint(commandlineInKey, entries);

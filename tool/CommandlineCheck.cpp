@@ -41,7 +41,8 @@ CommandlineCheck::Result CommandlineCheck::Check(const std::vector<std::string>&
                                                  const std::vector<Option>& options) {
     const std::vector<std::string> expanded = ExpandAbbreviations(words, options);
     Result result;
-    if (std::find(expanded.begin(), expanded.end(), checkHelpKey) != expanded.end()) {
+    result.helpAsked = std::find(expanded.begin(), expanded.end(), checkHelpKey) != expanded.end();
+    if (result.helpAsked) {
         result.words = expanded;
         return result;
     }

@@ -43,6 +43,8 @@ public:
         /// asked for; empty when there is a problem.
         std::vector<std::string> words;
         std::optional<Problem> problem;
+        /// --help is among the words, and the library answers it.
+        bool helpAsked = false;
     };
 
     /// Checks `words` (the program name first) against `options`. With --help among them nothing
