@@ -199,7 +199,7 @@ RunOptions Commandline::Parse(int argc, const char* const* argv) {
         CommandlineExitWithProblem(cmdArgs, *checked.problem);
     }
     const std::vector<std::string>& words = checked.words;
-    // Left required under --help, whose text shows the rule.
+    // --version alone needs no entries. Under --help the rule stays, as the help text shows it.
     const bool versionAsked =
         std::find(words.begin(), words.end(), commandlineVersionKey) != words.end();
     if (versionAsked && !checked.helpAsked) {

@@ -9,9 +9,10 @@
 /// The tool's one argument interface: its option table, its registration and its parse.
 class Commandline {
 public:
-    /// Registers the brief description, the library flags and every option of the table, parses
-    /// argv and reads all options into one value. The library ends the process itself for --help
-    /// and for every constraint violation.
+    /// Registers the brief description, the library flags and every option of the table, checks
+    /// argv by the tool's rules (unknown, value-less and repeated options), parses it and reads all
+    /// options into one value. A breach of the rules ends the process here; the library ends it
+    /// itself for --help and for every constraint violation.
     static RunOptions Parse(int argc, const char* const* argv);
 
     /// The version text, shown in the brief description and printed by --version.
