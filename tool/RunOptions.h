@@ -23,7 +23,8 @@ struct RunOptions {
     bool toStdout = false;
     bool version = false;
     bool verbose = false;
-    /// Empty when --define is absent; given without words it still asks for the blank line.
+    /// Empty when --define is absent; given, even with no word that defines anything, it still
+    /// asks for the blank line after the defines.
     std::optional<std::vector<ListWord>> define;
     std::vector<ListWord> filetypesHeader;
     std::vector<ListWord> filetypesSource;
@@ -34,7 +35,7 @@ struct RunOptions {
     bool loc = false;
     bool dryrun = false;
     bool stripComments = false;
-    /// Empty when --license-file is absent; given without a word it names the empty path.
+    /// Empty when --license-file is absent; the empty word names the empty path.
     std::optional<std::string> licenseFile;
     bool inlineIncludes = false;
 };
