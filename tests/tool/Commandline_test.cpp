@@ -103,6 +103,11 @@ TEST(Commandline, FillsEachOptionsOwnField) {
         {"License",
          {"-i", "a.cpp", "-L", "LICENSE"},
          [](const RunOptions& o) { return o.licenseFile == std::string("LICENSE"); }},
+        {"IncludeDir",
+         {"-i", "a.cpp", "-I", "include", "--include-dir", "third_party"},
+         [](const RunOptions& o) {
+             return Texts(o.includeDir) == Words{"include", "third_party"};
+         }},
         {"InlineIncludes",
          {"-i", "a.cpp", "--inline-includes"},
          [](const RunOptions& o) { return o.inlineIncludes && !o.stripComments; }},
