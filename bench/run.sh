@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times Unifold against `wc -l` reading the same files, on generated projects of several sizes and on
-# a deep include chain, and prints the results as a Markdown table on standard output (progress goes
-# to standard error). Exits non-zero when Unifold fails on any run.
+# Times Unifold against the floor (unifold-bench-floor: every file read once and its bytes written
+# into two files) and against `wc -l` reading the same files, on generated projects of several sizes,
+# on a deep include chain and on a shallow project of as many small files, and prints the results as
+# a Markdown table on standard output (progress goes to standard error). Exits non-zero when Unifold
+# fails on any run.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,13 +14,15 @@ usage() {
 usage: bench/run.sh [--unifold PATH] [--tools DIR] [--sizes "1 10 50 200"] [--runs N]
                     [--chain-depth N] [--workdir DIR] [--smoke]
   --unifold PATH     the binary under test (default: $repo/build/Unifold)
-  --tools DIR        folder of unifold-bench-gen and unifold-bench-measure (default: the
+  --tools DIR        folder of unifold-bench-gen, unifold-bench-measure and unifold-bench-floor
+                     (default: the
                      binary's folder, else $repo/build)
   --sizes LIST       sizes of the wide projects in MB (1 MB = 1,000,000 bytes), blank- or
                      comma-separated (default: 1 10 50 200)
   --runs N           timed runs per project and mode; the table shows medians (default: 5)
   --chain-depth N    depth of the include chain, compared with a wide project of the same byte
-                     size; 0 leaves it out (default: 100000)
+                     size and with a shallow one of as many files; 0 leaves them out
+                     (default: 100000)
   --workdir DIR      generated projects (kept and reused) and outputs (default: /tmp/unifold-bench)
   --smoke            a check in seconds: --sizes 1 --runs 1 --chain-depth 1000 (later flags win)
 EOF
@@ -68,8 +72,9 @@ fi
 tools=$(absolute "$tools")
 generator=$tools/unifold-bench-gen
 probe=$tools/unifold-bench-measure
-if [ ! -x "$generator" ] || [ ! -x "$probe" ]; then
-    die "unifold-bench-gen and unifold-bench-measure not found in '$tools' (build with UNIFOLD_BUILD_BENCH=ON, or give --tools)"
+floor=$tools/unifold-bench-floor
+if [ ! -x "$generator" ] || [ ! -x "$probe" ] || [ ! -x "$floor" ]; then
+    die "unifold-bench-gen, unifold-bench-measure and unifold-bench-floor not found in '$tools' (build with UNIFOLD_BUILD_BENCH=ON, or give --tools)"
 fi
 
 mkdir -p "$workdir/projects" "$workdir/out"
@@ -99,15 +104,24 @@ project_bytes() { (cd "$workdir/projects/$1" && wc -c --files0-from="../$1.files
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 calc() { awk "BEGIN { printf \"$1\", ($2) }"; }
 
-modes="floor merge lean dryrun inline"
+unifold_modes="merge lean dryrun inline"
+# A binary with worker threads is also measured with one thread, which is what a small machine gets.
+if "$unifold" --help 2>/dev/null | grep -q -e '^--jobs '; then
+    unifold_modes+=" merge1 lean1 dryrun1"
+fi
+modes="floor wc $unifold_modes"
 # The labels are Markdown: the backquotes are meant literally.
 # shellcheck disable=SC2016
 declare -A mode_label=(
-    [floor]='`wc -l` (floor)'
+    [floor]='floor'
+    [wc]='`wc -l`'
     [merge]='merge'
     [lean]='`--strip-comments --minify --loc`'
     [dryrun]='`--dryrun`'
     [inline]='`--inline-includes`'
+    [merge1]='merge `--jobs 1`'
+    [lean1]='`--strip-comments --minify --loc --jobs 1`'
+    [dryrun1]='`--dryrun --jobs 1`'
 )
 declare -A median_s peak_kib input_bytes file_count
 projects=()
@@ -120,13 +134,15 @@ run_mode() {
     local named=../../out
     local -a command
     case $mode in
-    floor) command=(wc -l --files0-from="$root.files0") ;;
-    merge) command=("$unifold" --in "${entries[@]}" -o "$named/merge") ;;
-    lean) command=("$unifold" --in "${entries[@]}" -o "$named/lean" --strip-comments --minify --loc) ;;
-    dryrun) command=("$unifold" --in "${entries[@]}" -o "$named/dryrun" --dryrun) ;;
-    inline) command=("$unifold" --in "${entries[@]}" -o "$named/inline" --inline-includes) ;;
+    floor) command=("$floor" "$root.files0" "$out/floor.h" "$out/floor.cpp") ;;
+    wc) command=(wc -l --files0-from="$root.files0") ;;
+    merge | merge1) command=("$unifold" --in "${entries[@]}" -o "$named/$mode") ;;
+    lean | lean1) command=("$unifold" --in "${entries[@]}" -o "$named/$mode" --strip-comments --minify --loc) ;;
+    dryrun | dryrun1) command=("$unifold" --in "${entries[@]}" -o "$named/$mode" --dryrun) ;;
+    inline) command=("$unifold" --in "${entries[@]}" -o "$named/$mode" --inline-includes) ;;
     esac
-    rm -f "$out"/merge.* "$out"/lean.* "$out"/dryrun.* "$out"/inline.*
+    case $mode in *1) command+=(--jobs 1) ;; esac
+    rm -f "$out"/floor.* "$out"/merge* "$out"/lean* "$out"/dryrun* "$out"/inline*
     (cd "$root" && "$probe" "$result" "${command[@]}" >/dev/null 2>"$out/stderr") || status=$?
     if [ "$status" -ne 0 ]; then
         echo "bench/run.sh: ${mode_label[$mode]} failed with status $status on $name; its errors:" >&2
@@ -134,12 +150,12 @@ run_mode() {
         exit 1
     fi
     case $mode in
-    merge | lean | inline)
+    floor | merge | lean | merge1 | lean1 | inline)
         if [ ! -s "$out/$mode.h" ] || [ ! -s "$out/$mode.cpp" ]; then
             die "${mode_label[$mode]} on $name exited 0 but did not write $out/$mode.h and $out/$mode.cpp"
         fi ;;
-    dryrun)
-        if compgen -G "$out/dryrun.*" >/dev/null; then
+    dryrun | dryrun1)
+        if compgen -G "$out/$mode.*" >/dev/null; then
             die "--dryrun on $name wrote output files"
         fi ;;
     esac
@@ -179,8 +195,8 @@ if [ "$chain_depth" -gt 0 ]; then
     generate "chain-$chain_depth" --chain "$chain_depth"
     chain_bytes=$(project_bytes "chain-$chain_depth")
     generate "wide-as-chain-$chain_depth" --size-bytes "$chain_bytes"
-    # As many files as the chain, so that the comparison shows what depth costs apart from the
-    # number of files.
+    # As many small files as the chain, shallow: the comparison shows what depth costs apart from
+    # the number of files, and the row itself what many small files cost.
     generate "wide-as-chain-files-$chain_depth" --size-bytes "$chain_bytes" \
         --files "$(wc -l <"$workdir/projects/chain-$chain_depth.files")"
     measure "chain-$chain_depth"
@@ -192,17 +208,18 @@ commit=$(git -C "$repo" describe --always --dirty 2>/dev/null || echo "an unknow
 cpu=$(grep -m 1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//' || true)
 echo "\`$unifold\` (checkout at $commit), ${cpu:-unknown CPU}, medians of $runs run(s), warm file cache."
 echo
-echo "| project | files | input MB | mode | median s | × floor | s per MB | peak RSS MiB | RSS MiB per input MB |"
-echo "|---|---:|---:|---|---:|---:|---:|---:|---:|"
+echo "| project | files | input MB | mode | median s | × floor | × \`wc -l\` | s per MB | peak RSS MiB | RSS MiB per input MB |"
+echo "|---|---:|---:|---|---:|---:|---:|---:|---:|---:|"
 for name in "${projects[@]}"; do
     mb=$(calc '%.6f' "${input_bytes[$name]} / 1000000")
-    floor=${median_s[$name:floor]}
+    least=${median_s[$name:floor]} counted=${median_s[$name:wc]}
     for mode in $modes; do
         seconds=${median_s[$name:$mode]}
         kib=${peak_kib[$name:$mode]}
-        printf '| %s | %s | %.1f | %s | %.3f | %s | %.4f | %.1f | %.2f |\n' \
+        printf '| %s | %s | %.1f | %s | %.3f | %s | %s | %.4f | %.1f | %.2f |\n' \
             "$name" "${file_count[$name]}" "$mb" "${mode_label[$mode]}" "$seconds" \
-            "$(calc '%.2f' "$floor > 0 ? $seconds / $floor : 0")" \
+            "$(calc '%.2f' "$least > 0 ? $seconds / $least : 0")" \
+            "$(calc '%.2f' "$counted > 0 ? $seconds / $counted : 0")" \
             "$(calc '%.6f' "$seconds / $mb")" "$(calc '%.3f' "$kib / 1024")" \
             "$(calc '%.6f' "$kib / 1024 / $mb")"
     done
@@ -213,7 +230,7 @@ ordered=$(tr ' ' '\n' <<<"$sizes" | grep . | sort -n | uniq)
 largest=$(tail -n 1 <<<"$ordered")
 base=$(awk '$1 >= 10 { print; exit }' <<<"$ordered")
 [ -n "$base" ] && [ "$base" != "$largest" ] || base=$(head -n 1 <<<"$ordered")
-for mode in merge lean dryrun inline; do
+for mode in $unifold_modes; do
     line="- ${mode_label[$mode]}:"
     if [ "$base" != "$largest" ]; then
         small=wide-${base}mb big=wide-${largest}mb
@@ -227,10 +244,12 @@ for mode in merge lean dryrun inline; do
         line+=" chain ÷ wide project of as many files, per MB = $(calc '%.2f' \
             "(${median_s[$chain:$mode]} / ${input_bytes[$chain]}) / (${median_s[$many:$mode]} / ${input_bytes[$many]})");"
     fi
+    # The memory allowed: 1.5 bytes per input byte for a merge, 2 with every stage, plus 32 MiB.
+    case $mode in lean*) per_byte=2 ;; *) per_byte=1.5 ;; esac
     worst=0
     for name in "${projects[@]}"; do
-        ratio=$(calc '%.3f' "${peak_kib[$name:$mode]} * 1024 / (8 * ${input_bytes[$name]} + 33554432)")
+        ratio=$(calc '%.3f' "${peak_kib[$name:$mode]} * 1024 / ($per_byte * ${input_bytes[$name]} + 33554432)")
         worst=$(calc '%.3f' "$ratio > $worst ? $ratio : $worst")
     done
-    echo "$line largest peak RSS ÷ (8 × input + 32 MiB) = $worst."
+    echo "$line largest peak RSS ÷ ($per_byte × input + 32 MiB) = $worst."
 done
