@@ -56,6 +56,12 @@ CommandlineFieldReader CommandlineReadInto(std::vector<ListWord> RunOptions::*fi
     };
 }
 
+CommandlineFieldReader CommandlineReadInto(std::optional<long long> RunOptions::*field) {
+    return [field](RunOptions& options, const Tavlo::Value& value) {
+        options.*field = value.GetInt64();
+    };
+}
+
 CommandlineFieldReader
 CommandlineReadInto(std::optional<std::vector<ListWord>> RunOptions::*field) {
     return [field](RunOptions& options, const Tavlo::Value& value) {
@@ -142,6 +148,11 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
          "Put each included file where its #include stands, as the preprocessor reads it; the "
          ".cpp file then needs no header.",
          flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
+        {"--jobs", "-j",
+         "Read and scan the files with this many threads. 1 reads them one after another; "
+         "without the option, one per hardware thread. The output is the same either way.",
+         ParamConstraint(true, DATA_TYPE::INT, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::jobs)},
     };
     return options;
 }

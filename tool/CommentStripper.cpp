@@ -77,4 +77,5 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
         }
     });
     file->content = std::move(result);
+    file->scanOfContent.reset();
 }

@@ -70,6 +70,10 @@ std::string DriverErrors::JustHeaderWithJustSource() {
            "completely to generate both files!";
 }
 
+std::string DriverErrors::JobsBelowOne() {
+    return "--jobs needs a whole number of at least 1";
+}
+
 void DriverErrors::Exit(Status& status, const std::string& line) {
     status.Error(line);
     std::exit(fatalStatus);

@@ -62,6 +62,9 @@ public:
     /// The two lines (a line break between them) for --just-header given with --just-source.
     static std::string JustHeaderWithJustSource();
 
+    /// The reason for a --jobs word below 1.
+    static std::string JobsBelowOne();
+
     /// Reports `line` as the run's fatal error and ends the process with fatalStatus.
     [[noreturn]] static void Exit(Status& status, const std::string& line);
 

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "IncludeContext.h"
+#include "IncludeScan.h"
 #include "Path.h"
 
 #include <cstddef>
@@ -50,6 +51,10 @@ public:
     /// names a project file, so that its line goes. Set when the loader parses the file; while it
     /// is empty, the quoted includes count as the project's.
     std::vector<bool> projectIncludes;
+    /// The include directives of `content` and their surroundings as the loader read them, so
+    /// that culling does not parse the text a second time. Whatever rewrites `content` resets
+    /// it, and the culler then scans the text it is given.
+    std::optional<IncludeScan> scanOfContent;
     /// How far the loader has followed `includes`.
     enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
     FollowState followState = FollowState::NotFollowed;

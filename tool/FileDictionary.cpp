@@ -3,6 +3,7 @@
 #include "FileExtensions.h"
 #include "LoadFailure.h"
 #include "ProjectFileReader.h"
+#include "ReadAhead.h"
 
 #include <cerrno>
 #include <optional>
@@ -14,6 +15,7 @@ std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
 std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
 std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
     FileDictionary::lookup_identities;
+bool FileDictionary::keepsTextsAsRead = true;
 
 std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
@@ -53,7 +55,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
     errno = 0;
-    if (!ProjectFileReader::ReadText(keyText, file->content, file->identity)) {
+    if (!Read(keyText, *file)) {
         // A replacement reader need not tell why it failed.
         const int systemError = errno != 0 ? errno : EIO;
         throw LoadFailure(UnableToOpenMessage(keyText), PrintableKeyText(keyText), systemError);
@@ -61,7 +63,9 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     if (file->identity) {
         lookup_identities.emplace(*file->identity, file);
     }
-    file->originalContent = file->content;
+    if (keepsTextsAsRead) {
+        file->originalContent = file->content;
+    }
     return file;
 }
 
@@ -138,6 +142,25 @@ void FileDictionary::Free() {
     sourceFiles.clear();
     lookup_files.clear();
     lookup_identities.clear();
+}
+
+bool FileDictionary::Read(const std::string& keyText, File& file) {
+    ReadAhead::Result ahead;
+    if (ReadAhead::Take(keyText, ahead)) {
+        file.identity = ahead.identity;
+        // Read on another thread, whose errno is its own.
+        errno = ahead.systemError;
+        if (ahead.read) {
+            file.content = std::move(ahead.text);
+            file.scanOfContent = std::move(ahead.scan);
+        }
+        return ahead.read;
+    }
+    return ProjectFileReader::ReadText(keyText, file.content, file.identity);
+}
+
+void FileDictionary::KeepTextsAsRead(const bool keep) {
+    keepsTextsAsRead = keep;
 }
 
 std::string FileDictionary::AlreadyLoadedMessage(const std::string& keyText) {

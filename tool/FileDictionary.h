@@ -38,6 +38,11 @@ public:
     /// Empties every list and map; files still held elsewhere live on.
     static void Free();
 
+    /// Whether loading also keeps each text as read in `originalContent` (on at start). Only a
+    /// report over the texts as read needs them; without it they are a second copy of the
+    /// project, made for nothing.
+    static void KeepTextsAsRead(bool keep);
+
 private:
     /// `LoadFile` of a path whose key text is known already and not loaded yet.
     static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, Status& status);
@@ -45,6 +50,9 @@ private:
     /// The loaded file that `keyText` names under another name, recorded as that file's from now
     /// on; null when it names no loaded file.
     static std::shared_ptr<File> AdoptOtherName(const std::string& keyText, Status& status);
+    /// Reads the file into `file`: from the workers reading ahead when they have it, else here.
+    /// False when it cannot be read.
+    static bool Read(const std::string& keyText, File& file);
 
     /// The key text as messages show it: a NUL byte (possible in an include's quoted text) as the
     /// two characters \0, since a message travels as a C string and would end there.
@@ -61,4 +69,5 @@ private:
     static std::unordered_map<std::string, std::shared_ptr<File>> lookup_files;
     static std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
         lookup_identities;
+    static bool keepsTextsAsRead;
 };

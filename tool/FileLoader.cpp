@@ -1,6 +1,5 @@
 #include "FileLoader.h"
 
-#include "CodeParser.h"
 #include "FileDictionary.h"
 #include "IncludeContext.h"
 #include "IncludeDirective.h"
@@ -75,9 +74,11 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
                                const IncludeSearch& search) {
     file->includes.clear();
     file->projectIncludes.clear();
-    const CodeParser parser(file->content);
-    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(parser);
-    const std::vector<IncludeSite> sites = SitesOf(parser, directives);
+    // Made when the file was read ahead, and still the scan of its text.
+    IncludeScan scan =
+        file->scanOfContent ? std::move(*file->scanOfContent) : IncludeScan::Of(file->content);
+    const std::vector<IncludeDirective>& directives = scan.directives;
+    const std::vector<IncludeSite>& sites = scan.context.sites;
     for (std::size_t index = 0; index < directives.size(); ++index) {
         const IncludeDirective& directive = directives[index];
         // An empty quoted name names no file, but its line goes as every quoted include's does.
@@ -102,16 +103,7 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
             file->includes.push_back(std::move(include));
         }
     }
-}
-
-std::vector<IncludeSite> FileLoader::SitesOf(const CodeParser& parser,
-                                             const std::vector<IncludeDirective>& directives) {
-    std::vector<std::size_t> hashes;
-    hashes.reserve(directives.size());
-    for (const IncludeDirective& directive : directives) {
-        hashes.push_back(directive.hashPosition);
-    }
-    return IncludeContext::Of(parser, hashes).sites;
+    file->scanOfContent = std::move(scan);
 }
 
 std::string FileLoader::LeftInPlaceWarning(const std::string& missingKeyText,

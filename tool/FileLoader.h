@@ -34,10 +34,6 @@ public:
                               const IncludeSearch& search = IncludeSearch());
 
 private:
-    /// What surrounds each of the directives found in the text `parser` was made from.
-    static std::vector<IncludeSite> SitesOf(const CodeParser& parser,
-                                            const std::vector<IncludeDirective>& directives);
-
     static std::string NullFileMessage(const std::string& keyText);
     static std::string LeftInPlaceWarning(const std::string& missingKeyText,
                                           const std::string& includerKeyText);

@@ -1,5 +1,6 @@
 #include "Framework.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "OutputWriter.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
+#include "ReadAhead.h"
 #include "StandardOutput.h"
 #include "StringTools.h"
 
@@ -51,6 +54,9 @@ void Framework::DetermineCLISwitches() {
     if (options.justHeader && options.justSource) {
         DriverErrors::Exit(status, DriverErrors::JustHeaderWithJustSource());
     }
+    if (options.jobs && *options.jobs < 1) {
+        DriverErrors::Exit(status, DriverErrors::FatalLine(DriverErrors::JobsBelowOne()));
+    }
     makeHeaderFile = !options.justSource;
     makeSourceFile = !options.justHeader;
 }
@@ -69,7 +75,13 @@ void Framework::Pipeline() {
     RegisterSourceFileExtensions();
     status.Info("[Module: Main] Finished registering file extensions...");
 
+    // Only the line count and the include-once guards of the inline layout read the texts as
+    // read; without them they would be a second copy of the project.
+    const bool countsLoc = !options.toStdout && options.loc;
+    FileDictionary::KeepTextsAsRead(countsLoc || options.inlineIncludes);
     try {
+        // The workers end with the ingestion, also when it fails.
+        const ReadAhead readAhead(ReadThreads());
         status.Info("[Module: Main] Ingesting files...");
         IngestFiles();
         status.Info("[Module: Main] Ingest finished...");
@@ -78,12 +90,6 @@ void Framework::Pipeline() {
                                        DriverErrors::LoadNote(failure));
     } catch (const std::runtime_error& error) {
         DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
-    }
-    // Only the line count and the include-once guards of the inline layout read the texts as
-    // read; without them they are a second copy of the project held to the end.
-    const bool countsLoc = !options.toStdout && options.loc;
-    if (!countsLoc && !options.inlineIncludes) {
-        ReleaseFileTexts(&File::originalContent);
     }
 
     if (options.stripComments) {
@@ -141,6 +147,14 @@ void Framework::ReleaseFileTexts(std::string File::*text,
     }
 }
 
+unsigned Framework::ReadThreads() const {
+    // More threads than that would only wait for the one walk; a word of millions would fail
+    // to start them.
+    const long long wanted =
+        options.jobs ? *options.jobs : static_cast<long long>(std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::max(1LL, std::min(wanted, maxReadThreads)));
+}
+
 void Framework::PrintVersionAndExit() {
     std::cout << Commandline::version << std::endl;
     std::exit(DriverErrors::successStatus);
@@ -186,6 +200,15 @@ void Framework::IngestFiles() {
         options.exclude, "Unable to register file to excluded list: '",
         [&excluded](const std::string& text) { excluded.insert(Path(text).ToString('/')); });
 
+    // Every entry is known now: the workers start on them while the walk begins with the first.
+    std::vector<std::string> entryKeyTexts;
+    for (const ListWord& word : options.in) {
+        std::string keyText = Path(word.text).ToString('/');
+        if (word.isString && excluded.count(keyText) == 0) {
+            entryKeyTexts.push_back(std::move(keyText));
+        }
+    }
+    ReadAhead::Request(entryKeyTexts);
     std::vector<Path> searchDirectories;
     ForEachStringEntry(
         options.includeDir, "Unable to register include directory: '",

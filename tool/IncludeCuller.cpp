@@ -1,8 +1,8 @@
 #include "IncludeCuller.h"
 
-#include "CodeParser.h"
 #include "IncludeContext.h"
 #include "IncludeDirective.h"
+#include "IncludeScan.h"
 
 #include <utility>
 
@@ -24,14 +24,14 @@ void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
 
 void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
     linesToSkip.clear();
-    const CodeParser parser(file->content);
-    const std::vector<IncludeDirective> directives = IncludeDirective::FindAll(parser);
-    std::vector<std::size_t> hashes;
-    hashes.reserve(directives.size());
-    for (const IncludeDirective& directive : directives) {
-        hashes.push_back(directive.hashPosition);
+    // The loader's scan describes the text as long as no stage rewrote it.
+    IncludeScan scanned;
+    if (!file->scanOfContent) {
+        scanned = IncludeScan::Of(file->content);
     }
-    const IncludeContext context = IncludeContext::Of(parser, hashes);
+    const IncludeScan& scan = file->scanOfContent ? *file->scanOfContent : scanned;
+    const std::vector<IncludeDirective>& directives = scan.directives;
+    const IncludeContext& context = scan.context;
     file->guard = context.guard;
     pragmaBegin = context.pragmaBegin;
     pragmaEnd = context.pragmaEnd;
@@ -89,6 +89,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
         ++line;
     }
     file->content = std::move(kept);
+    file->scanOfContent.reset();
     // A pragma that could not be placed in the new text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&
         (file->pragmaBegin == npos || file->pragmaEnd == npos)) {

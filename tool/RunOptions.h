@@ -38,4 +38,6 @@ struct RunOptions {
     /// Empty when --license-file is absent; the empty word names the empty path.
     std::optional<std::string> licenseFile;
     bool inlineIncludes = false;
+    /// Empty when --jobs is absent.
+    std::optional<long long> jobs;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The same project gives the same bytes wherever it is checked out: each project below is copied
-# to two directories of different depth, merged in both with each option set, and the merged files
-# and the standard output of the two runs are compared byte for byte.
+# The same project gives the same bytes wherever it is checked out and however many threads read
+# it: each project below is copied to two directories of different depth, merged in both with each
+# option set (one thread in the first, eight in the second), and the merged files and the standard
+# output of the two runs are compared byte for byte.
 #   UNIFOLD_BINARY  the tool to check (default: <repo>/build/Unifold, built when missing)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -53,9 +54,11 @@ for entry in "${projects[@]}"; do
     for options in "${option_sets[@]}"; do
         read -r -a words <<<"$options"
         for copy in "$first" "$second"; do
+            jobs=1
+            [ "$copy" = "$first" ] || jobs=8
             rm -f "$copy/merged/out.h" "$copy/merged/out.cpp"
             (cd "$copy" && "$unifold" --in "${inputs[@]}" --out merged/out "${words[@]}" \
-                >"$copy/merged/stdout") ||
+                --jobs "$jobs" >"$copy/merged/stdout") ||
                 { echo "determinism: FAIL: $name [$options]: Unifold failed in $copy" >&2; exit 1; }
         done
         for file in out.h out.cpp stdout; do

@@ -63,6 +63,7 @@ protected:
 private:
     static void ResetEngine() {
         FileDictionary::Free();
+        FileDictionary::KeepTextsAsRead(true);
         FileExtensions::Free();
         ProjectFileReader::Replace(nullptr);
     }

@@ -158,6 +158,19 @@ TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
     EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), status), file);
 }
 
+TEST_F(FileDictionaryTest, KeepsTheTextsAsReadOnlyWhileAskedTo) {
+    Write("kept.h", "a\r");
+    Write("dropped.h", "b");
+    FileDictionary::KeepTextsAsRead(true);
+    const auto kept = FileDictionary::EzLoad(Path("kept.h"), status);
+    FileDictionary::KeepTextsAsRead(false);
+    const auto dropped = FileDictionary::EzLoad(Path("dropped.h"), status);
+    EXPECT_EQ(kept->content, "a\n");
+    EXPECT_EQ(kept->originalContent, "a\n");
+    EXPECT_EQ(dropped->content, "b\n");
+    EXPECT_EQ(dropped->originalContent, "");
+}
+
 TEST_F(FileDictionaryTest, ReadsThroughTheReaderUnderKeyText) {
     std::vector<std::string> names;
     ProjectFileReader::Replace([&names](const std::string& name, std::string& bytes) {

@@ -45,6 +45,8 @@ TEST(IncludeCuller, RemovesEveryLineOfEachQuotedInclude) {
         {"", ""},
         {"int x;", "int x;\n"},
         {"\n\n", "\n\n"},
+        {"int a;\n#include \"a.h\"\nint b;\n\n#include \"b.h\"\nint c;",
+         "int a;\nint b;\n\nint c;\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Culled(c.content), c.culled) << c.content;
@@ -84,6 +86,8 @@ TEST(IncludeCuller, KeepsBlockCommentsThatCrossTheCulledLines) {
         {"/* a\n*/ #include \"a.h\"\nint x;\n", "/* a\n*/ \nint x;\n"},
         {"/* a\n*/ #include \"a.h\" /* b\nc */\n", "/* a\n*/ /* b\nc */\n"},
         {"#include \"a.h\" /* a */\nint x;\n", "int x;\n"},
+        {"int w;\n#include \"a.h\" /* a\nb */ int x;\n#include \"c.h\"\nint y;",
+         "int w;\n/* a\nb */ int x;\nint y;\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Culled(c.content), c.culled) << c.content;

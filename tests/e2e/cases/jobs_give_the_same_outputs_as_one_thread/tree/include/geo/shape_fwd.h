@@ -1,0 +1,2 @@
+#pragma once
+double Area(const struct Shape& s);

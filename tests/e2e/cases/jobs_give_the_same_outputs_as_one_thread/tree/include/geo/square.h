@@ -1,0 +1,3 @@
+#pragma once
+#include "shape.h"
+double Square(double a);

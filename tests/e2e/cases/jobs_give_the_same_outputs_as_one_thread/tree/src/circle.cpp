@@ -1,0 +1,2 @@
+#include "../include/geo/circle.h"
+double Circle(double r) { return 3 * r * r; }

@@ -1,0 +1,2 @@
+#include "../include/geo/square.h"
+double Square(double a) { return a * a; }

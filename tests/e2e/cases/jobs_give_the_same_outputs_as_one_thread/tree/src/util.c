@@ -1,0 +1,2 @@
+/* a C file */
+int util_answer(void) { return 42; }

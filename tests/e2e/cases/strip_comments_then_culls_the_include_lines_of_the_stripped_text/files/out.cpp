@@ -1,0 +1,4 @@
+#include "out.h"
+int f() { return g(); }
+int h() { return k(); }
+

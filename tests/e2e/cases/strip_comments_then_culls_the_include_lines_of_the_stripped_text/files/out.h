@@ -1,0 +1,5 @@
+#pragma once
+#pragma once
+int g();
+#pragma once
+inline int k() { return 3; }

@@ -1,0 +1,3 @@
+#pragma once
+// k
+inline int k() { return 3; }

@@ -1,0 +1,123 @@
+#include "EngineScratch.h"
+
+#include "IncludeCuller.h"
+#include "ReadAhead.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ReadAheadTest : public EngineScratch {
+protected:
+    /// A project of the shapes real ones have: headers under include/ that declare a type before
+    /// including the next, sources under src/ reaching them through "../", configuration macros
+    /// before an include, a C file, CR LF line ends, a byte-order mark, an include in a comment.
+    void WriteProject() {
+        Write("include/lib/types.h", "#pragma once\nstruct Point { int x, y; };\n");
+        Write("include/lib/shapes.h", "#pragma once\nstruct Shape;\n#include \"types.h\"\n"
+                                      "/* #include \"missing.h\" */\nstruct Shape { Point p; };\n");
+        Write("include/lib/config.h", "\xEF\xBB\xBF#pragma once\r\n#define LIB_FAST 1\r\n");
+        Write("src/main.cpp", "#define LIB_CONFIG 1\n#include \"../include/lib/config.h\"\n"
+                              "#include \"../include/lib/shapes.h\"\nint main() { return 0; }");
+        Write("src/area.cpp", "#include \"../include/lib/shapes.h\"\nint Area() { return 1; }\n");
+        Write("src/legacy.c", "#include \"../include/lib/types.h\"\nint legacy(void);\n");
+    }
+
+    /// Loads the entries with `threads` reading ahead, as the driver does, and describes the
+    /// dictionary afterwards: each file's key text, text and includes, in load order.
+    static std::vector<std::string>
+    LoadWith(unsigned threads, const std::vector<std::string>& entries, RecordingStatus& status) {
+        std::vector<std::string> described;
+        {
+            const ReadAhead readAhead(threads);
+            ReadAhead::Request(entries);
+            for (const std::string& entry : entries) {
+                FileLoader::LoadFile(Path(entry), status);
+            }
+        }
+        for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+            std::string text = file->path.ToString('/') + "\n" + file->content;
+            for (const File::IncludeStatement& include : file->includes) {
+                text += "-> " + include.path.ToString('/') + ":" + std::to_string(include.lineNum);
+            }
+            described.push_back(text);
+        }
+        return described;
+    }
+};
+
+TEST_F(ReadAheadTest, LoadsTheSameFilesInTheSameOrderWithAnyNumberOfThreads) {
+    WriteProject();
+    const std::vector<std::string> entries = {"./src/main.cpp", "./src/area.cpp", "./src/legacy.c"};
+    const std::vector<std::string> alone = LoadWith(1, entries, status);
+    ASSERT_EQ(alone.size(), 6u);
+    for (const unsigned threads : {2u, 3u, 8u}) {
+        FileDictionary::Free();
+        EXPECT_EQ(LoadWith(threads, entries, status), alone) << threads << " threads";
+    }
+}
+
+TEST_F(ReadAheadTest, CullsWithTheDirectivesFoundAhead) {
+    WriteProject();
+    {
+        const ReadAhead readAhead(4);
+        ReadAhead::Request({"./src/main.cpp"});
+        FileLoader::LoadFile(Path("src/main.cpp"), status);
+    }
+    const std::shared_ptr<File> main = FileDictionary::GetFile(Path("src/main.cpp"));
+    ASSERT_NE(main, nullptr);
+    std::shared_ptr<File> culled = main;
+    IncludeCuller::ParseFile(culled, status);
+    EXPECT_EQ(main->content, "#define LIB_CONFIG 1\nint main() { return 0; }\n");
+}
+
+TEST_F(ReadAheadTest, AFileThatCannotBeReadFailsAsWithoutThreads) {
+    Write("src/main.cpp", "#include \"gone.h\"\n");
+    const auto failureWith = [this](const unsigned threads) {
+        FileDictionary::Free();
+        const ReadAhead readAhead(threads);
+        ReadAhead::Request({"./src/main.cpp", "./src/absent.cpp"});
+        std::vector<std::string> messages;
+        for (const char* entry : {"src/main.cpp", "src/absent.cpp"}) {
+            messages.push_back(
+                RuntimeErrorMessageOf([&] { FileLoader::LoadFile(Path(entry), status); }));
+        }
+        return messages;
+    };
+    const std::vector<std::string> alone = failureWith(1);
+    EXPECT_EQ(alone[0], "[Module: FileDictionary] Failed to load file: './src/gone.h': Fail! "
+                        "Unable to open ifilestream! Path: ./src/gone.h");
+    EXPECT_EQ(alone[1], "[Module: FileDictionary] Failed to load file: './src/absent.cpp': "
+                        "Fail! Unable to open ifilestream! Path: ./src/absent.cpp");
+    EXPECT_EQ(failureWith(4), alone);
+}
+
+TEST_F(ReadAheadTest, TakesOnlyWhatWasRequestedAndOnlyOnce) {
+    Write("a.h", "#pragma once\r\n#include \"b.h\"\r\n");
+    const ReadAhead readAhead(2);
+    ReadAhead::Request({"./a.h", "./a.h"});
+    ReadAhead::Result result;
+    EXPECT_FALSE(ReadAhead::Take("./b.h", result));
+    ASSERT_TRUE(ReadAhead::Take("./a.h", result));
+    EXPECT_TRUE(result.read);
+    EXPECT_EQ(result.text, "#pragma once\r\n#include \"b.h\"\r\n");
+    ASSERT_EQ(result.scan.directives.size(), 1u);
+    EXPECT_EQ(result.scan.directives[0].quotedText, "b.h");
+    EXPECT_EQ(result.scan.context.guard, IncludeGuard::PragmaOnce);
+    EXPECT_EQ(result.scan.context.sites.size(), 1u);
+    EXPECT_TRUE(result.identity.has_value());
+    EXPECT_FALSE(ReadAhead::Take("./a.h", result));
+    // Asked for again after it was taken, it is loaded already and not read a second time.
+    ReadAhead::Request({"./a.h"});
+    EXPECT_FALSE(ReadAhead::Take("./a.h", result));
+}
+
+TEST_F(ReadAheadTest, DoesNothingWithoutAPoolOrWithOneThread) {
+    Write("a.h", "int a;\n");
+    ReadAhead::Result result;
+    ReadAhead::Request({"./a.h"});
+    EXPECT_FALSE(ReadAhead::Take("./a.h", result));
+    const ReadAhead one(1);
+    ReadAhead::Request({"./a.h"});
+    EXPECT_FALSE(ReadAhead::Take("./a.h", result));
+}

@@ -1,0 +1,145 @@
+#include "ReadAhead.h"
+
+#include "ProjectFileReader.h"
+
+#include <cerrno>
+#include <utility>
+
+ReadAhead* ReadAhead::active = nullptr;
+
+ReadAhead::ReadAhead(const unsigned threads) {
+    if (threads < 2 || active != nullptr) {
+        return;
+    }
+    workers.reserve(threads);
+    for (unsigned i = 0; i < threads; ++i) {
+        workers.emplace_back([this] { Work(); });
+    }
+    active = this;
+}
+
+ReadAhead::~ReadAhead() {
+    if (active != this) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+        queue.clear();
+    }
+    requested.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    active = nullptr;
+}
+
+void ReadAhead::Request(const std::vector<std::string>& keyTexts) {
+    if (active == nullptr) {
+        return;
+    }
+    std::size_t added = 0;
+    {
+        const std::lock_guard<std::mutex> lock(active->mutex);
+        for (const std::string& keyText : keyTexts) {
+            if (active->seen.insert(keyText).second) {
+                active->entries.emplace(keyText, Entry{});
+                active->queue.push_back(keyText);
+                ++added;
+            }
+        }
+    }
+    // Waking every worker for one file would cost more than reading it.
+    if (added == 1) {
+        active->requested.notify_one();
+    } else if (added > 1) {
+        active->requested.notify_all();
+    }
+}
+
+bool ReadAhead::Take(const std::string& keyText, Result& result) {
+    if (active == nullptr) {
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(active->mutex);
+    const auto found = active->entries.find(keyText);
+    if (found == active->entries.end()) {
+        return false;
+    }
+    Entry& entry = found->second;
+    if (entry.state == State::Queued) {
+        // Waiting for the workers to reach it would leave this thread idle; the worker that
+        // pops it later finds it started.
+        entry.state = State::Running;
+        lock.unlock();
+        ReadAhead& pool = *active;
+        const auto forget = [&pool, &keyText] {
+            const std::lock_guard<std::mutex> relock(pool.mutex);
+            pool.entries.erase(keyText);
+        };
+        try {
+            result = Produce(keyText);
+        } catch (...) {
+            forget();
+            throw;
+        }
+        forget();
+        return true;
+    }
+    active->takerWaits = true;
+    active->done.wait(lock, [&entry] { return entry.state == State::Done; });
+    active->takerWaits = false;
+    const std::exception_ptr failure = entry.failure;
+    result = std::move(entry.result);
+    active->entries.erase(found);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return true;
+}
+
+ReadAhead::Result ReadAhead::Produce(const std::string& keyText) {
+    Result result;
+    errno = 0;
+    result.read = ProjectFileReader::ReadText(keyText, result.text, result.identity);
+    result.systemError = result.read ? 0 : errno;
+    if (result.read) {
+        result.scan = IncludeScan::Of(result.text);
+    }
+    return result;
+}
+
+void ReadAhead::Work() {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        requested.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping) {
+            return;
+        }
+        const std::string keyText = std::move(queue.front());
+        queue.pop_front();
+        // A file the walk took before any worker reached it is gone or started already.
+        const auto found = entries.find(keyText);
+        if (found == entries.end() || found->second.state != State::Queued) {
+            continue;
+        }
+        Entry& entry = found->second;
+        entry.state = State::Running;
+        lock.unlock();
+        Result result;
+        std::exception_ptr failure;
+        try {
+            result = Produce(keyText);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        // Entries are erased only once done, and unordered_map keeps references to the others.
+        entry.result = std::move(result);
+        entry.failure = failure;
+        entry.state = State::Done;
+        if (takerWaits) {
+            done.notify_all();
+        }
+    }
+}
