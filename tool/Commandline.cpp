@@ -142,6 +142,27 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
          "Put each included file where its #include stands, as the preprocessor reads it; the "
          ".cpp file then needs no header.",
          flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
+        {"--single-header", nullptr,
+         "Write only the .h file, with the sources after the headers behind #ifdef "
+         "<NAME>_IMPLEMENTATION.",
+         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false,
+                         Words{"--just-header", "--just-source", "--inline-includes"}),
+         CommandlineReadInto(&RunOptions::singleHeader)},
+        {"--implementation-macro", nullptr,
+         "The macro that enables the sources of a --single-header file (default: the output's "
+         "name upper-cased, then _IMPLEMENTATION).",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::implementationMacro)},
+        {"--line-directives", nullptr,
+         "Precede the merged text with #line lines, so that compilers and debuggers name the "
+         "original files and lines.",
+         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false,
+                         Words{"--minify", "--inline-includes"}),
+         CommandlineReadInto(&RunOptions::lineDirectives)},
+        {"--depfile", nullptr,
+         "Also write this Makefile dependency file, naming the outputs and every file read.",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::depfile)},
     };
     return options;
 }

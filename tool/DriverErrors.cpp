@@ -64,6 +64,18 @@ std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
     return FatalLine("Refusing to overwrite input file: " + inputKeyText);
 }
 
+std::string DriverErrors::InvalidImplementationMacro(const std::string& name) {
+    return FatalLine("Invalid implementation macro name: " + name);
+}
+
+std::string DriverErrors::DepfileNamesAnOutput(const std::string& keyText) {
+    return FatalLine("Refusing to overwrite output file with the depfile: " + keyText);
+}
+
+std::string DriverErrors::UnnameableInDepfile(const std::string& name) {
+    return FatalLine("Unable to name a file with a line break in the depfile: " + name);
+}
+
 std::string DriverErrors::JustHeaderWithJustSource() {
     return "It's impossible to compile JUST the header and JUST the source.\n"
            "The options '--just-header' and '--just-source' are INCOMPATIBLE. Omit these "

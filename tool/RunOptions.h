@@ -38,4 +38,10 @@ struct RunOptions {
     /// Empty when --license-file is absent; the empty word names the empty path.
     std::optional<std::string> licenseFile;
     bool inlineIncludes = false;
+    bool singleHeader = false;
+    /// Empty when --implementation-macro is absent.
+    std::optional<std::string> implementationMacro;
+    bool lineDirectives = false;
+    /// Empty when --depfile is absent.
+    std::optional<std::string> depfile;
 };
