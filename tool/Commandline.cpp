@@ -258,6 +258,17 @@ void Commandline::RegisterOptions(Tavlo::CmdArgsInterface& cmdArgs) {
     }
 }
 
+std::vector<std::string> Commandline::OptionWords() {
+    std::vector<std::string> words;
+    for (const CommandlineOption& option : CommandlineOptionTable()) {
+        words.emplace_back(option.key);
+        if (option.abbreviation != nullptr) {
+            words.emplace_back(option.abbreviation);
+        }
+    }
+    return words;
+}
+
 RunOptions Commandline::ReadOptions(const Tavlo::CmdArgsInterface& cmdArgs) {
     // Required options and those with default words are present after a successful parse.
     RunOptions options;
