@@ -35,6 +35,7 @@ option_sets=(
     "--strip-comments --minify --loc"
     "--license-file LICENSE --define DEBUG_LEVEL=2 VERSION_TEXT"
     "--just-header --stdout"
+    "--single-header --line-directives --strip-comments --depfile merged/out.d"
 )
 
 failures=0
@@ -53,12 +54,12 @@ for entry in "${projects[@]}"; do
     for options in "${option_sets[@]}"; do
         read -r -a words <<<"$options"
         for copy in "$first" "$second"; do
-            rm -f "$copy/merged/out.h" "$copy/merged/out.cpp"
+            rm -f "$copy/merged/out.h" "$copy/merged/out.cpp" "$copy/merged/out.d"
             (cd "$copy" && "$unifold" --in "${inputs[@]}" --out merged/out "${words[@]}" \
                 >"$copy/merged/stdout") ||
                 { echo "determinism: FAIL: $name [$options]: Unifold failed in $copy" >&2; exit 1; }
         done
-        for file in out.h out.cpp stdout; do
+        for file in out.h out.cpp out.d stdout; do
             if [ -e "$first/merged/$file" ] || [ -e "$second/merged/$file" ]; then
                 if ! cmp -s "$first/merged/$file" "$second/merged/$file"; then
                     echo "determinism: FAIL: $name [$options]: $file differs between checkouts" >&2
