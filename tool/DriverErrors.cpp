@@ -73,7 +73,12 @@ std::string DriverErrors::DepfileNamesAnOutput(const std::string& keyText) {
 }
 
 std::string DriverErrors::UnnameableInDepfile(const std::string& name) {
-    return FatalLine("Unable to name a file with a line break in the depfile: " + name);
+    // The name is shown on one line, its line breaks written as in a string literal.
+    std::string shown;
+    for (const char c : name) {
+        shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    }
+    return FatalLine("Unable to name a file with a line break in the depfile: " + shown);
 }
 
 std::string DriverErrors::JustHeaderWithJustSource() {

@@ -263,4 +263,17 @@ TEST(Depfile, NinjaRecordsEveryFileOfTheMerge) {
     EXPECT_NE(ReadFileBytes(work.Path() / "out.h").find("#define PRICE 6"), std::string::npos);
 }
 
+TEST(Depfile, FileNameWithALineBreakEndsTheRunBeforeAnythingIsWritten) {
+    const ScratchDirectory work("depfile-line-break");
+    WriteFile(work.Path() / "odd\nname.cpp", "int main() { return 0; }\n");
+    const ProcessResult run =
+        RunUnifold({"--in", "odd\nname.cpp", "--depfile", "out.d"}, work.Path());
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.standardError, "[Module: Main] Fatal error: 'Unable to name a file with a line "
+                                 "break in the depfile: ./odd\\nname.cpp'\n");
+    for (const char* output : {"out.d", "out.h", "out.cpp"}) {
+        EXPECT_FALSE(fs::exists(work.Path() / output)) << output;
+    }
+}
+
 } // namespace
