@@ -60,6 +60,10 @@ void Framework::DetermineCLISwitches() {
         DriverErrors::Exit(status,
                            DriverErrors::InvalidImplementationMacro(*options.implementationMacro));
     }
+    if (options.implementationMacro && !options.singleHeader) {
+        status.Warning("[Module: Main] [Warning]: --implementation-macro has no effect without "
+                       "--single-header.");
+    }
 }
 
 void Framework::Pipeline() {
