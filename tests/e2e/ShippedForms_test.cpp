@@ -126,7 +126,11 @@ TEST(LineDirectives, CompilerNamesTheOriginalFileAndLineOfAnError) {
 
 TEST(SingleHeader, TwoTranslationUnitsIncludeItAndOneDefinesTheMacro) {
     const std::vector<std::vector<std::string>> variants = {
-        {}, {"--strip-comments"}, {"--line-directives"}, {"--no-sourcemap", "-D", "LIB_EXTRA 1"}};
+        {},
+        {"--strip-comments"},
+        {"--line-directives"},
+        {"--minify"},
+        {"--no-sourcemap", "-D", "LIB_EXTRA 1"}};
     for (const std::vector<std::string>& options : variants) {
         std::string label = "shapes";
         for (const std::string& option : options) {
