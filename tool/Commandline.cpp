@@ -156,8 +156,7 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
         {"--line-directives", nullptr,
          "Precede the merged text with #line lines, so that compilers and debuggers name the "
          "original files and lines.",
-         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false,
-                         Words{"--minify", "--inline-includes"}),
+         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false, Words{"--minify"}),
          CommandlineReadInto(&RunOptions::lineDirectives)},
         {"--depfile", nullptr,
          "Also write this Makefile dependency file, naming the outputs and every file read.",

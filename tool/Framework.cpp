@@ -250,13 +250,16 @@ void Framework::MergeFiles() {
 void Framework::MergeInPlace(const Path& headerPath, const bool sourcemap) {
     if (makeHeaderFile) {
         status.Info("[Module: Main] Merging header file...");
-        outputs.push_back({headerPath, InlineLayout::MergeHeaderFile(entries, sourcemap, status),
-                           OutputFile::Kind::Header});
+        outputs.push_back(
+            {headerPath,
+             InlineLayout::MergeHeaderFile(entries, sourcemap, status, options.lineDirectives),
+             OutputFile::Kind::Header});
         status.Info("[Module: Main] Finished merging header file.");
     }
     if (makeSourceFile) {
         status.Info("[Module: Main] Merging source file...");
-        InlineLayout::Source source = InlineLayout::MergeSourceFile(entries, sourcemap, status);
+        InlineLayout::Source source =
+            InlineLayout::MergeSourceFile(entries, sourcemap, status, options.lineDirectives);
         for (const File* skipped : source.skippedEntries) {
             status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
                         "': an include merged it already.");

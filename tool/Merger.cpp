@@ -168,7 +168,7 @@ std::string Merger::Concatenate(const std::string& opening, const std::vector<co
         }
         const std::string& content = files[i]->content;
         if (marks.lineDirectives) {
-            AppendWithLineDirectives(merged, *files[i]);
+            AppendWithLineDirectives(merged, *files[i], 0, content.size(), 1, true);
         } else {
             merged += content;
         }
@@ -181,31 +181,35 @@ std::string Merger::Concatenate(const std::string& opening, const std::vector<co
     return merged;
 }
 
-void Merger::AppendWithLineDirectives(std::string& merged, const File& file) {
+void Merger::AppendWithLineDirectives(std::string& merged, const File& file,
+                                      const std::size_t begin, const std::size_t end,
+                                      const std::size_t firstLine, bool directiveDue) {
     const std::string& content = file.content;
     const std::string keyText = file.path.ToString('/');
-    const std::vector<LineOrigins::Stretch>& stretches = file.lineOrigins.Stretches();
-    std::size_t nextStretch = 0;
-    bool directiveDue = false;
-    bool afterSplice = false;
-    std::size_t line = 1;
-    std::size_t begin = 0;
-    while (begin < content.size()) {
-        if (nextStretch < stretches.size() && stretches[nextStretch].firstLine == line) {
-            ++nextStretch;
+    std::size_t line = firstLine;
+    std::size_t at = begin;
+    while (at < end) {
+        const bool startsLine = at == 0 || content[at - 1] == '\n';
+        if (startsLine && line > 1 &&
+            file.lineOrigins.OriginalLineOf(line) !=
+                file.lineOrigins.OriginalLineOf(line - 1) + 1) {
             directiveDue = true;
         }
-        if (directiveDue && !afterSplice) {
+        // A directive stands on a line of its own, and not after a splice that would join it.
+        const bool mergedAtLineStart = merged.empty() || merged.back() == '\n';
+        const bool mergedAfterSplice = EndsInSplice(merged);
+        if (directiveDue && startsLine && mergedAtLineStart && !mergedAfterSplice) {
             merged += LineDirective(file.lineOrigins.OriginalLineOf(line), keyText);
             directiveDue = false;
         }
-        const std::size_t lineBreak = content.find('\n', begin);
-        const std::size_t end = lineBreak == std::string::npos ? content.size() : lineBreak + 1;
-        merged.append(content, begin, end - begin);
-        afterSplice =
-            lineBreak != std::string::npos && lineBreak > begin && content[lineBreak - 1] == '\\';
-        begin = end;
-        ++line;
+        const std::size_t lineBreak = content.find('\n', at);
+        const std::size_t next =
+            lineBreak == std::string::npos || lineBreak >= end ? end : lineBreak + 1;
+        merged.append(content, at, next - at);
+        if (next > at && content[next - 1] == '\n') {
+            ++line;
+        }
+        at = next;
     }
 }
 

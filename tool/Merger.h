@@ -32,6 +32,14 @@ public:
     /// a line break is written `\n`, as a string literal takes them.
     static std::string LineDirective(std::size_t line, const std::string& keyText);
 
+    /// Appends `file.content` from `begin` to `end` (`begin` on line `firstLine` of the working
+    /// text), with a `#line` before the first line start when `directiveDue`, and before every
+    /// line that does not follow on from the line before it in the file as read. A directive
+    /// stands only where the merged text is at the start of a line that no splice continues;
+    /// where it is not, the directive waits for the next line.
+    static void AppendWithLineDirectives(std::string& merged, const File& file, std::size_t begin,
+                                         std::size_t end, std::size_t firstLine, bool directiveDue);
+
     /// The warning for a header written before a file it includes (a cycle, or a non-header).
     static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
                                                  const std::string& includeKey);
@@ -68,12 +76,6 @@ private:
     /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.
     static std::string Concatenate(const std::string& opening,
                                    const std::vector<const File*>& files, Marks marks);
-
-    /// Appends the file's text with a `#line` before its first line and before every line that
-    /// does not follow on from the line before it in the file as read. A directive due after a
-    /// line that ends in a splice waits for the end of that logical line, since it would
-    /// otherwise be joined to it.
-    static void AppendWithLineDirectives(std::string& merged, const File& file);
 
     /// The comment naming a file's key text before its text, when source maps are on; a "*/" in
     /// the key text is written "*\/", so that it cannot end the comment.

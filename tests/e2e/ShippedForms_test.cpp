@@ -91,10 +91,15 @@ TEST(LineDirectives, CompilerNamesTheOriginalFileAndLineOfAnError) {
         {"include/lib/Shape.h", 7}, {"include/lib/Area.h", 3}, {"include/lib/Config.h", 3},
         {"src/Shape.cpp", 4},       {"src/main.cpp", 4},       {"src/main.cpp", 8},
     };
-    for (const bool stripComments : {false, true}) {
+    // The include-in-place layout resumes a file's text after each include it expands.
+    const std::vector<std::vector<std::string>> variants = {
+        {}, {"--strip-comments"}, {"--inline-includes"}, {"--inline-includes", "--strip-comments"}};
+    for (const std::vector<std::string>& options : variants) {
         for (const Case& c : cases) {
-            const std::string label =
-                c.file + ":" + std::to_string(c.line) + (stripComments ? " --strip-comments" : "");
+            std::string label = c.file + ":" + std::to_string(c.line);
+            for (const std::string& option : options) {
+                label += " " + option;
+            }
             SCOPED_TRACE(label);
             const ScratchDirectory work("line-directives");
             std::map<std::string, std::string> project = ShapesProject();
@@ -104,9 +109,7 @@ TEST(LineDirectives, CompilerNamesTheOriginalFileAndLineOfAnError) {
 
             std::vector<std::string> arguments{"--in", "src/main.cpp", "src/Shape.cpp",
                                                "--line-directives"};
-            if (stripComments) {
-                arguments.push_back("--strip-comments");
-            }
+            arguments.insert(arguments.end(), options.begin(), options.end());
             const ProcessResult merge = RunUnifold(arguments, work.Path());
             ASSERT_EQ(merge.status, 0) << merge.standardError;
 
