@@ -5,7 +5,8 @@
 # Unifold source tree it is cmake/UnifoldMerge.cmake.
 #
 #   unifold_merge(NAME <name> ENTRY <file>... [INCLUDE_DIRS <dir>...]
-#                 [STRIP_COMMENTS] [MINIFY] [NO_SOURCEMAP]
+#                 [STRIP_COMMENTS] [MINIFY] [NO_SOURCEMAP] [LINE_DIRECTIVES]
+#                 [SINGLE_HEADER [IMPLEMENTATION_MACRO <macro>]]
 #                 [DEFINES <definition>...] [LICENSE_FILE <file>]
 #                 [OUTPUT_DIRECTORY <dir>] [TARGET <target>])
 #
@@ -13,16 +14,22 @@
 # CMAKE_CURRENT_BINARY_DIR) and a target, <name>_merge unless TARGET names another, that depends on
 # them. INCLUDE_DIRS are the search directories for includes, in order (the tool's --include-dir):
 # a quoted include is looked for beside its includer first, an angle-bracket include only there.
+# With SINGLE_HEADER the only output is <dir>/<name>.h, holding the sources behind the
+# implementation macro (IMPLEMENTATION_MACRO, by default <NAME>_IMPLEMENTATION); exactly one
+# translation unit defines it before including the header. LINE_DIRECTIVES marks the merged text
+# with #line, so that compiler errors and debuggers name the project's files (relative to
+# CMAKE_CURRENT_SOURCE_DIR) and their lines.
 # ENTRY, INCLUDE_DIRS, LICENSE_FILE and a relative OUTPUT_DIRECTORY are taken relative to
 # CMAKE_CURRENT_SOURCE_DIR / CMAKE_CURRENT_BINARY_DIR as usual; the tool runs in
 # CMAKE_CURRENT_SOURCE_DIR, so the source-map comments name files relative to it and the outputs do
 # not depend on where the tree is checked out. Each DEFINES entry becomes one "#define <entry>" line.
 #
 # The command re-runs when the tool, the options, the licence file or any file the merge read
-# changes: every run records the files the tool reports reading in a depfile, so headers that are
+# changes: every run has the tool write a depfile of the files it read, so headers that are
 # included later are picked up without re-configuring. Needs the Ninja or a Makefile generator.
 #
-# Sets <name>_MERGED_HEADER and <name>_MERGED_SOURCE in the caller's scope. A target of the same
+# Sets <name>_MERGED_HEADER and <name>_MERGED_SOURCE (empty with SINGLE_HEADER) in the caller's
+# scope. A target of the same
 # directory that compiles them should also add_dependencies() on the merge target, so that a
 # parallel build never runs the merge twice at once.
 #
@@ -48,8 +55,10 @@ cmake_policy(PUSH)
 cmake_policy(SET CMP0116 NEW)
 
 function(unifold_merge)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "STRIP_COMMENTS;MINIFY;NO_SOURCEMAP"
-                          "NAME;LICENSE_FILE;OUTPUT_DIRECTORY;TARGET" "ENTRY;INCLUDE_DIRS;DEFINES")
+    cmake_parse_arguments(
+        PARSE_ARGV 0 arg "STRIP_COMMENTS;MINIFY;NO_SOURCEMAP;LINE_DIRECTIVES;SINGLE_HEADER"
+        "NAME;LICENSE_FILE;OUTPUT_DIRECTORY;TARGET;IMPLEMENTATION_MACRO"
+        "ENTRY;INCLUDE_DIRS;DEFINES")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "unifold_merge: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -58,6 +67,9 @@ function(unifold_merge)
     endif()
     if(NOT arg_ENTRY)
         message(FATAL_ERROR "unifold_merge: ENTRY needs at least one file")
+    endif()
+    if(arg_IMPLEMENTATION_MACRO AND NOT arg_SINGLE_HEADER)
+        message(FATAL_ERROR "unifold_merge: IMPLEMENTATION_MACRO needs SINGLE_HEADER")
     endif()
 
     # Taken from where the function is defined: include_guard() skips the file in every later
@@ -97,6 +109,13 @@ function(unifold_merge)
     endif()
     set(header ${output_directory}/${arg_NAME}.h)
     set(source ${output_directory}/${arg_NAME}.cpp)
+    set(outputs ${header} ${source})
+    set(comment "Merging ${arg_NAME}.h and ${arg_NAME}.cpp with Unifold")
+    if(arg_SINGLE_HEADER)
+        set(source "")
+        set(outputs ${header})
+        set(comment "Merging the single header ${arg_NAME}.h with Unifold")
+    endif()
     set(working_directory ${CMAKE_CURRENT_SOURCE_DIR})
 
     # The tool resolves every path against its working directory, so all of them are passed
@@ -131,6 +150,15 @@ function(unifold_merge)
     endif()
     if(arg_NO_SOURCEMAP)
         list(APPEND arguments --no-sourcemap)
+    endif()
+    if(arg_LINE_DIRECTIVES)
+        list(APPEND arguments --line-directives)
+    endif()
+    if(arg_SINGLE_HEADER)
+        list(APPEND arguments --single-header)
+    endif()
+    if(arg_IMPLEMENTATION_MACRO)
+        list(APPEND arguments --implementation-macro ${arg_IMPLEMENTATION_MACRO})
     endif()
     if(arg_DEFINES)
         list(APPEND arguments --define ${arg_DEFINES})
@@ -173,16 +201,16 @@ function(unifold_merge)
     endif()
 
     add_custom_command(
-        OUTPUT ${header} ${source}
+        OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -DUNIFOLD_EXECUTABLE=${tool_command}
                 -DUNIFOLD_SETTINGS=${settings_file} -P ${run_script}
         DEPENDS ${tool_dependency} ${entries} ${license} ${settings_file}
                 ${run_script}
         DEPFILE ${depfile}
         WORKING_DIRECTORY ${working_directory}
-        COMMENT "Merging ${arg_NAME}.h and ${arg_NAME}.cpp with Unifold"
+        COMMENT "${comment}"
         VERBATIM)
-    add_custom_target(${target} DEPENDS ${header} ${source})
+    add_custom_target(${target} DEPENDS ${outputs})
 
     set(${arg_NAME}_MERGED_HEADER ${header} PARENT_SCOPE)
     set(${arg_NAME}_MERGED_SOURCE ${source} PARENT_SCOPE)

@@ -1,11 +1,12 @@
 # Runs one merge for unifold_merge(): cmake -DUNIFOLD_EXECUTABLE=<tool> -DUNIFOLD_SETTINGS=<file> -P
 # this script. The settings file sets working_directory, depfile, makefile_directory, header,
-# source and arguments.
+# source (empty for a single header) and arguments.
 #
-# The tool runs verbosely: its "Reading file" progress lines name every file the merge read, and
-# they become the depfile, so the build knows the includes as they are now, not as configured.
-# When makefile_directory is set and the merge stopped reading a file, the Makefile generator's
-# record of the old dependencies is dropped (see UnifoldMerge.cmake for why).
+# The tool writes a depfile of every file it read, so the build knows the includes as they are now,
+# not as configured. Its names are relative to the tool's working directory, while CMake reads
+# relative names in a depfile against the binary directory, so this script gives them their
+# absolute form. When makefile_directory is set and the merge stopped reading a file, the Makefile
+# generator's record of the old dependencies is dropped (see UnifoldMerge.cmake for why).
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -14,20 +15,16 @@ include(${UNIFOLD_SETTINGS})
 get_filename_component(output_directory ${header} DIRECTORY)
 file(MAKE_DIRECTORY ${output_directory})
 
-execute_process(COMMAND ${UNIFOLD_EXECUTABLE} ${arguments} --verbose
+# The tool takes every path relative to its working directory.
+set(tool_depfile ${depfile}.tool)
+file(RELATIVE_PATH tool_depfile_argument ${working_directory} ${tool_depfile})
+execute_process(COMMAND ${UNIFOLD_EXECUTABLE} ${arguments} --depfile ${tool_depfile_argument}
                 WORKING_DIRECTORY ${working_directory}
-                OUTPUT_VARIABLE log
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    # Progress lines only bury the reason; the tool's own report is on standard error already.
-    string(REGEX REPLACE "\\[Module: [^]]*\\] [^\n]*\n" "" report "${log}")
-    message(FATAL_ERROR "Unifold failed (exit status ${status}) merging ${header}\n${report}")
+    # The tool's own report is on standard error already.
+    message(FATAL_ERROR "Unifold failed (exit status ${status}) merging ${header}")
 endif()
-
-# A file is named relative to the working directory ("./src/a.h") or absolutely ("/opt/x/a.h").
-set(read_prefix "[Module: FileDictionary] Reading file: ")
-string(LENGTH "${read_prefix}" read_prefix_length)
-string(REGEX MATCHALL "\\[Module: FileDictionary\\] Reading file: [./][^\n]*" read_lines "${log}")
 
 function(escape_for_depfile out path)
     string(REPLACE " " "\\ " path "${path}")
@@ -36,13 +33,33 @@ function(escape_for_depfile out path)
     set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
+# The tool writes "<targets>: <first>", then one prerequisite per continued line, each already
+# escaped. A file is named relative to the working directory ("./src/a.h") or absolutely
+# ("/opt/x/a.h", and the licence, which unifold_merge() passes by its absolute name).
+file(READ ${tool_depfile} rule)
+file(REMOVE ${tool_depfile})
+string(REPLACE " \\\n  " "\n" rule "${rule}")
+# An escaped name holds no colon followed by a blank: the first one ends the targets.
+string(FIND "${rule}" ": " colon)
+if(colon LESS 0)
+    set(rule "")
+else()
+    math(EXPR first "${colon} + 2")
+    string(SUBSTRING "${rule}" ${first} -1 rule)
+endif()
+string(STRIP "${rule}" rule)
+escape_for_depfile(escaped_working_directory ${working_directory})
 set(dependencies)
-foreach(line IN LISTS read_lines)
-    string(SUBSTRING "${line}" ${read_prefix_length} -1 path)
-    get_filename_component(path ${path} ABSOLUTE BASE_DIR ${working_directory})
-    escape_for_depfile(path ${path})
-    list(APPEND dependencies ${path})
-endforeach()
+if(NOT rule STREQUAL "")
+    string(REPLACE "\n" ";" prerequisites "${rule}")
+    foreach(path IN LISTS prerequisites)
+        if(path MATCHES "^\\./")
+            string(SUBSTRING "${path}" 1 -1 path)
+            set(path "${escaped_working_directory}${path}")
+        endif()
+        list(APPEND dependencies "${path}")
+    endforeach()
+endif()
 
 function(forget_recorded_dependencies)
     file(GLOB records ${makefile_directory}/CMakeFiles/*.dir/compiler_depend.internal)

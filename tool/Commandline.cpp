@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 const char* const Commandline::version = "0.51a";
@@ -82,6 +83,44 @@ struct CommandlineOption {
 const char* const commandlineInKey = "--in";
 const char* const commandlineVersionKey = "--version";
 
+/// The options that choose the forms a merge is shipped and built in, beyond the merged pair.
+std::vector<CommandlineOption> CommandlineOutputFormOptions() {
+    using Tavlo::DATA_TYPE;
+    using Tavlo::ParamConstraint;
+    using Words = std::vector<std::string>;
+    return {
+        {"--single-header", nullptr,
+         "Write only the .h file, with the sources after the headers behind #ifdef "
+         "<NAME>_IMPLEMENTATION.",
+         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false,
+                         Words{"--just-header", "--just-source", "--inline-includes"}),
+         CommandlineReadInto(&RunOptions::singleHeader)},
+        {"--implementation-macro", nullptr,
+         "The macro that enables the sources of a --single-header file (default: the output's "
+         "name upper-cased, then _IMPLEMENTATION).",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::implementationMacro)},
+        {"--line-directives", nullptr,
+         "Precede the merged text with #line lines, so that compilers and debuggers name the "
+         "original files and lines.",
+         ParamConstraint(true, DATA_TYPE::VOID, Words{}, false, Words{"--minify"}),
+         CommandlineReadInto(&RunOptions::lineDirectives)},
+        {"--depfile", nullptr,
+         "Also write this Makefile dependency file, naming the outputs and every file read.",
+         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+         CommandlineReadInto(&RunOptions::depfile)},
+    };
+}
+
+/// `rest` followed by `forms`, the order of the option table.
+std::vector<CommandlineOption> CommandlineJoined(std::vector<CommandlineOption> forms,
+                                                 std::vector<CommandlineOption> rest) {
+    for (CommandlineOption& option : forms) {
+        rest.push_back(std::move(option));
+    }
+    return rest;
+}
+
 /// Every option of the tool. The order here is the README's and the manual's; the help text lists
 /// the options sorted by key whatever the order of registration.
 const std::vector<CommandlineOption>& CommandlineOptionTable() {
@@ -90,70 +129,73 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
     using Words = std::vector<std::string>;
     const ParamConstraint flag = ParamConstraint::TypeSafety(DATA_TYPE::VOID, true);
 
-    static const std::vector<CommandlineOption> options = {
-        {commandlineInKey, "-i",
-         "A list of all files to be compiled. #inlcuded Headers will be added automatically.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, true, Words{}),
-         CommandlineReadInto(&RunOptions::in)},
-        {"--out", "-o",
-         "The name of the compile result files. They will get postfixed with .h and .cpp.",
-         ParamConstraint(true, DATA_TYPE::STRING, Words{"out"}, true, Words{}),
-         CommandlineReadInto(&RunOptions::out)},
-        {"--no-sourcemap", nullptr, "Don't include filenames as comments.", flag,
-         CommandlineReadInto(&RunOptions::noSourcemap)},
-        {"--just-source", nullptr, "Only produce the .cpp file.", flag,
-         CommandlineReadInto(&RunOptions::justSource)},
-        {"--just-header", nullptr, "Only produce the .h file.", flag,
-         CommandlineReadInto(&RunOptions::justHeader)},
-        {"--stdout", nullptr, "Dump the compile result to stdout instead.", flag,
-         CommandlineReadInto(&RunOptions::toStdout)},
-        {commandlineVersionKey, "-v", "Just print the Unifold version.", flag,
-         CommandlineReadInto(&RunOptions::version)},
-        {"--verbose", nullptr, "Print verbose logs.", flag,
-         CommandlineReadInto(&RunOptions::verbose)},
-        {"--define", "-D",
-         "Define these macros at the beginning of the header file. Format is: -D \"PI 3.14\" "
-         "\"HalfPI 1.57\".",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
-         CommandlineReadInto(&RunOptions::define)},
-        {"--filetypes-header", nullptr, "File extensions accepted as C++ headers.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{"h", "hpp", "h++", "hxx"}, true, Words{}),
-         CommandlineReadInto(&RunOptions::filetypesHeader)},
-        {"--filetypes-source", nullptr, "File extensions accepted as C++ source.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{"c", "cpp", "c++", "cxx"}, true, Words{}),
-         CommandlineReadInto(&RunOptions::filetypesSource)},
-        {"--include-dir", "-I",
-         "Search these directories, in order, for included files: after the including file's "
-         "folder for #include \"...\", and alone for #include <...>.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
-         CommandlineReadInto(&RunOptions::includeDir)},
-        {"--exclude", "-X",
-         "Ignore these files, if given via --in. This doesn't work if they're included via "
-         "#include for now.",
-         ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
-         CommandlineReadInto(&RunOptions::exclude)},
-        {"--minify", nullptr, "Minify the code as much as possible, without actually changing it.",
-         flag, CommandlineReadInto(&RunOptions::minify)},
-        {"--loc", nullptr, "Generate a brief lines-of-code report.", flag,
-         CommandlineReadInto(&RunOptions::loc)},
-        {"--dryrun", nullptr, "Compile like usual, but don't write anything.", flag,
-         CommandlineReadInto(&RunOptions::dryrun)},
-        {"--strip-comments", nullptr, "Remove all comments.", flag,
-         CommandlineReadInto(&RunOptions::stripComments)},
-        {"--license-file", "-L",
-         "If provided, this file will get dumped as a head-comment in the build result files.",
-         ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
-         CommandlineReadInto(&RunOptions::licenseFile)},
-        {"--inline-includes", nullptr,
-         "Put each included file where its #include stands, as the preprocessor reads it; the "
-         ".cpp file then needs no header.",
-         flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
-        {"--jobs", "-j",
-         "Read and scan the files with this many threads. 1 reads them one after another; "
-         "without the option, one per hardware thread. The output is the same either way.",
-         ParamConstraint(true, DATA_TYPE::INT, Words{}, false, Words{}),
-         CommandlineReadInto(&RunOptions::jobs)},
-    };
+    static const std::vector<CommandlineOption> options = CommandlineJoined(
+        CommandlineOutputFormOptions(),
+        {
+            {commandlineInKey, "-i",
+             "A list of all files to be compiled. #inlcuded Headers will be added automatically.",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{}, true, Words{}),
+             CommandlineReadInto(&RunOptions::in)},
+            {"--out", "-o",
+             "The name of the compile result files. They will get postfixed with .h and .cpp.",
+             ParamConstraint(true, DATA_TYPE::STRING, Words{"out"}, true, Words{}),
+             CommandlineReadInto(&RunOptions::out)},
+            {"--no-sourcemap", nullptr, "Don't include filenames as comments.", flag,
+             CommandlineReadInto(&RunOptions::noSourcemap)},
+            {"--just-source", nullptr, "Only produce the .cpp file.", flag,
+             CommandlineReadInto(&RunOptions::justSource)},
+            {"--just-header", nullptr, "Only produce the .h file.", flag,
+             CommandlineReadInto(&RunOptions::justHeader)},
+            {"--stdout", nullptr, "Dump the compile result to stdout instead.", flag,
+             CommandlineReadInto(&RunOptions::toStdout)},
+            {commandlineVersionKey, "-v", "Just print the Unifold version.", flag,
+             CommandlineReadInto(&RunOptions::version)},
+            {"--verbose", nullptr, "Print verbose logs.", flag,
+             CommandlineReadInto(&RunOptions::verbose)},
+            {"--define", "-D",
+             "Define these macros at the beginning of the header file. Format is: -D \"PI 3.14\" "
+             "\"HalfPI 1.57\".",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+             CommandlineReadInto(&RunOptions::define)},
+            {"--filetypes-header", nullptr, "File extensions accepted as C++ headers.",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{"h", "hpp", "h++", "hxx"}, true, Words{}),
+             CommandlineReadInto(&RunOptions::filetypesHeader)},
+            {"--filetypes-source", nullptr, "File extensions accepted as C++ source.",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{"c", "cpp", "c++", "cxx"}, true, Words{}),
+             CommandlineReadInto(&RunOptions::filetypesSource)},
+            {"--include-dir", "-I",
+             "Search these directories, in order, for included files: after the including file's "
+             "folder for #include \"...\", and alone for #include <...>.",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+             CommandlineReadInto(&RunOptions::includeDir)},
+            {"--exclude", "-X",
+             "Ignore these files, if given via --in. This doesn't work if they're included via "
+             "#include for now.",
+             ParamConstraint(true, DATA_TYPE::LIST, Words{}, false, Words{}),
+             CommandlineReadInto(&RunOptions::exclude)},
+            {"--minify", nullptr,
+             "Minify the code as much as possible, without actually changing it.", flag,
+             CommandlineReadInto(&RunOptions::minify)},
+            {"--loc", nullptr, "Generate a brief lines-of-code report.", flag,
+             CommandlineReadInto(&RunOptions::loc)},
+            {"--dryrun", nullptr, "Compile like usual, but don't write anything.", flag,
+             CommandlineReadInto(&RunOptions::dryrun)},
+            {"--strip-comments", nullptr, "Remove all comments.", flag,
+             CommandlineReadInto(&RunOptions::stripComments)},
+            {"--license-file", "-L",
+             "If provided, this file will get dumped as a head-comment in the build result files.",
+             ParamConstraint(true, DATA_TYPE::STRING, Words{}, false, Words{}),
+             CommandlineReadInto(&RunOptions::licenseFile)},
+            {"--inline-includes", nullptr,
+             "Put each included file where its #include stands, as the preprocessor reads it; the "
+             ".cpp file then needs no header.",
+             flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
+            {"--jobs", "-j",
+             "Read and scan the files with this many threads. 1 reads them one after another; "
+             "without the option, one per hardware thread. The output is the same either way.",
+             ParamConstraint(true, DATA_TYPE::INT, Words{}, false, Words{}),
+             CommandlineReadInto(&RunOptions::jobs)},
+        });
     return options;
 }
 
@@ -246,6 +288,17 @@ void Commandline::RegisterOptions(Tavlo::CmdArgsInterface& cmdArgs) {
             cmdArgs.RegisterAbbreviation(option.abbreviation, option.key);
         }
     }
+}
+
+std::vector<std::string> Commandline::OptionWords() {
+    std::vector<std::string> words;
+    for (const CommandlineOption& option : CommandlineOptionTable()) {
+        words.emplace_back(option.key);
+        if (option.abbreviation != nullptr) {
+            words.emplace_back(option.abbreviation);
+        }
+    }
+    return words;
 }
 
 RunOptions Commandline::ReadOptions(const Tavlo::CmdArgsInterface& cmdArgs) {

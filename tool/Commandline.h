@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "../library/Tavlo.h"
 
@@ -14,6 +15,10 @@ public:
     /// options into one value. A breach of the rules ends the process here; the library ends it
     /// itself for --help and for every constraint violation.
     static RunOptions Parse(int argc, const char* const* argv);
+
+    /// Every option key and abbreviation of the table, in table order: the words a user can type
+    /// to name an option (besides the library's --help).
+    static std::vector<std::string> OptionWords();
 
     /// The version text, shown in the brief description and printed by --version.
     static const char* const version;

@@ -56,6 +56,7 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
     std::string result;
     result.reserve(stripped.size() + 1);
     std::size_t line = 0;
+    LineOrigins::Builder origins(file->lineOrigins);
     // A directive that a block comment carries over into later lines stays one line: those lines
     // join it without the comment's blank at their start.
     bool continuesDirective = false;
@@ -68,6 +69,7 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
             result.append(stripped, begin + 1, end - begin - 1);
         } else if (wasBlank || !CommentStripperIsBlank(stripped, begin, end)) {
             result.append(stripped, begin, end - begin);
+            origins.Keep(line);
         } else {
             return;
         }
@@ -78,4 +80,5 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
     });
     file->content = std::move(result);
     file->scanOfContent.reset();
+    file->lineOrigins = std::move(origins).Build();
 }

@@ -64,6 +64,23 @@ std::string DriverErrors::RefusingToOverwrite(const std::string& inputKeyText) {
     return FatalLine("Refusing to overwrite input file: " + inputKeyText);
 }
 
+std::string DriverErrors::InvalidImplementationMacro(const std::string& name) {
+    return FatalLine("Invalid implementation macro name: " + name);
+}
+
+std::string DriverErrors::DepfileNamesAnOutput(const std::string& keyText) {
+    return FatalLine("Refusing to overwrite output file with the depfile: " + keyText);
+}
+
+std::string DriverErrors::UnnameableInDepfile(const std::string& name) {
+    // The name is shown on one line, its line breaks written as in a string literal.
+    std::string shown;
+    for (const char c : name) {
+        shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    }
+    return FatalLine("Unable to name a file with a line break in the depfile: " + shown);
+}
+
 std::string DriverErrors::JustHeaderWithJustSource() {
     return "It's impossible to compile JUST the header and JUST the source.\n"
            "The options '--just-header' and '--just-source' are INCOMPATIBLE. Omit these "

@@ -59,6 +59,15 @@ public:
     /// The line for an output that would replace the loaded project file named by inputKeyText.
     static std::string RefusingToOverwrite(const std::string& inputKeyText);
 
+    /// The line for an --implementation-macro value that is not an identifier.
+    static std::string InvalidImplementationMacro(const std::string& name);
+
+    /// The line for a depfile that would replace the output named by keyText.
+    static std::string DepfileNamesAnOutput(const std::string& keyText);
+
+    /// The line for a file name that a depfile cannot hold (a line break).
+    static std::string UnnameableInDepfile(const std::string& name);
+
     /// The two lines (a line break between them) for --just-header given with --just-source.
     static std::string JustHeaderWithJustSource();
 

@@ -3,6 +3,7 @@
 #include "FileIdentity.h"
 #include "IncludeContext.h"
 #include "IncludeScan.h"
+#include "LineOrigins.h"
 #include "Path.h"
 
 #include <cstddef>
@@ -46,6 +47,9 @@ public:
     std::string originalContent;
     /// The working text that stages rewrite in place and the merger emits.
     std::string content;
+    /// The line of `originalContent` each line of `content` comes from; every stage that removes
+    /// or joins lines of `content` renumbers it.
+    LineOrigins lineOrigins;
     std::vector<IncludeStatement> includes;
     /// For each include directive of the text, quoted and angle-bracket, in text order: whether it
     /// names a project file, so that its line goes. Set when the loader parses the file; while it

@@ -16,6 +16,7 @@
 #include "CodeParser.h"
 #include "Commandline.h"
 #include "CommentStripper.h"
+#include "Depfile.h"
 #include "DriverErrors.h"
 #include "FileDictionary.h"
 #include "FileExtensions.h"
@@ -34,6 +35,7 @@
 #include "Path.h"
 #include "ProjectFileReader.h"
 #include "ReadAhead.h"
+#include "SingleHeader.h"
 #include "StandardOutput.h"
 #include "StringTools.h"
 
@@ -58,7 +60,16 @@ void Framework::DetermineCLISwitches() {
         DriverErrors::Exit(status, DriverErrors::FatalLine(DriverErrors::JobsBelowOne()));
     }
     makeHeaderFile = !options.justSource;
-    makeSourceFile = !options.justHeader;
+    // The one header carries the sources; the library has refused it with either --just option.
+    makeSourceFile = !options.justHeader && !options.singleHeader;
+    if (options.implementationMacro && !SingleHeader::IsIdentifier(*options.implementationMacro)) {
+        DriverErrors::Exit(status,
+                           DriverErrors::InvalidImplementationMacro(*options.implementationMacro));
+    }
+    if (options.implementationMacro && !options.singleHeader) {
+        status.Warning("[Module: Main] [Warning]: --implementation-macro has no effect without "
+                       "--single-header.");
+    }
 }
 
 void Framework::Pipeline() {
@@ -238,17 +249,22 @@ void Framework::MergeFiles() {
     for (const std::string& warning : LayoutWarnings::For(FileDictionary::GetAllFiles())) {
         status.Warning(warning);
     }
+    const bool lineDirectives = options.lineDirectives;
     if (makeHeaderFile) {
         status.Info("[Module: Main] Merging header file...");
-        outputs.push_back(
-            {headerPath, Merger::MergeHeaderFile(sourcemap, status), OutputFile::Kind::Header});
+        outputs.push_back({headerPath,
+                           options.singleHeader
+                               ? SingleHeader::Merge(sourcemap, status, lineDirectives,
+                                                     ImplementationMacro(headerPath))
+                               : Merger::MergeHeaderFile(sourcemap, status, lineDirectives),
+                           OutputFile::Kind::Header});
         status.Info("[Module: Main] Finished merging header file.");
     }
     if (makeSourceFile) {
         // The source includes the header by name also when this run does not write it.
         status.Info("[Module: Main] Merging source file...");
         outputs.push_back({Path(options.out + ".cpp"),
-                           Merger::MergeSourceFile(sourcemap, headerPath),
+                           Merger::MergeSourceFile(sourcemap, headerPath, lineDirectives),
                            OutputFile::Kind::Source});
         status.Info("[Module: Main] Finished merging source file.");
     }
@@ -257,13 +273,16 @@ void Framework::MergeFiles() {
 void Framework::MergeInPlace(const Path& headerPath, const bool sourcemap) {
     if (makeHeaderFile) {
         status.Info("[Module: Main] Merging header file...");
-        outputs.push_back({headerPath, InlineLayout::MergeHeaderFile(entries, sourcemap, status),
-                           OutputFile::Kind::Header});
+        outputs.push_back(
+            {headerPath,
+             InlineLayout::MergeHeaderFile(entries, sourcemap, status, options.lineDirectives),
+             OutputFile::Kind::Header});
         status.Info("[Module: Main] Finished merging header file.");
     }
     if (makeSourceFile) {
         status.Info("[Module: Main] Merging source file...");
-        InlineLayout::Source source = InlineLayout::MergeSourceFile(entries, sourcemap, status);
+        InlineLayout::Source source =
+            InlineLayout::MergeSourceFile(entries, sourcemap, status, options.lineDirectives);
         for (const File* skipped : source.skippedEntries) {
             status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
                         "': an include merged it already.");
@@ -272,6 +291,13 @@ void Framework::MergeInPlace(const Path& headerPath, const bool sourcemap) {
             {Path(options.out + ".cpp"), std::move(source.text), OutputFile::Kind::Source});
         status.Info("[Module: Main] Finished merging source file.");
     }
+}
+
+std::string Framework::ImplementationMacro(const Path& headerPath) const {
+    if (options.implementationMacro) {
+        return *options.implementationMacro;
+    }
+    return SingleHeader::DefaultImplementationMacro(headerPath);
 }
 
 void Framework::AddAdditionalMacros() {
@@ -316,26 +342,69 @@ void Framework::AddLicense() {
         return;
     }
     const std::string block = LicenseComment::Block(text);
+    licenseWasRead = true;
     for (OutputFile& output : outputs) {
         output.text = block + output.text;
     }
 }
 
 void Framework::Deploy() {
+    std::vector<const OutputFile*> written;
+    if (!options.dryrun) {
+        for (const OutputFile& output : outputs) {
+            written.push_back(&output);
+        }
+    }
+    std::optional<OutputFile> depfile;
+    if (options.depfile) {
+        depfile = DepfileOutput(*options.depfile);
+        // Staged last, so renamed last: a depfile never names outputs that were not replaced.
+        written.push_back(&*depfile);
+    }
+    RefuseToOverwriteInputs(written);
+
     if (options.dryrun) {
         status.Info("[Module: Main] Skipping deployment due to dryrun...");
-        return;
-    }
-    RefuseToOverwriteInputs();
-    if (options.toStdout) {
+    } else if (options.toStdout) {
         PrintOutputs();
     }
-    for (const OutputFile& output : outputs) {
-        DeployFile(output);
+    if (written.empty()) {
+        return;
+    }
+    for (const OutputFile* output : written) {
+        DeployFile(*output);
     }
     // A run whose standard output was lost ends before any output is replaced.
     StandardOutput::EndIfFailed();
     EndIfWriteFailed(OutputWriter::Commit());
+}
+
+OutputFile Framework::DepfileOutput(const std::string& name) {
+    const Path path(name);
+    std::vector<std::string> targets;
+    for (const OutputFile& output : outputs) {
+        if (output.path == path) {
+            DriverErrors::Exit(status,
+                               DriverErrors::DepfileNamesAnOutput(output.path.ToString('/')));
+        }
+        targets.push_back(Depfile::TargetName(output.path.ToString('/')));
+    }
+    std::vector<std::string> prerequisites;
+    for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+        prerequisites.push_back(file->path.ToString('/'));
+    }
+    // The licence is opened by the name given, so it is named so.
+    if (licenseWasRead) {
+        prerequisites.push_back(*options.licenseFile);
+    }
+    for (const std::vector<std::string>* names : {&targets, &prerequisites}) {
+        for (const std::string& fileName : *names) {
+            if (!Depfile::CanName(fileName)) {
+                DriverErrors::Exit(status, DriverErrors::UnnameableInDepfile(fileName));
+            }
+        }
+    }
+    return {path, Depfile::Text(targets, prerequisites), OutputFile::Kind::Depfile};
 }
 
 void Framework::PrintOutputs() const {
@@ -348,9 +417,10 @@ void Framework::PrintOutputs() const {
     std::cout.flush();
 }
 
-void Framework::RefuseToOverwriteInputs() {
+void Framework::RefuseToOverwriteInputs(const std::vector<const OutputFile*>& written) {
     const std::vector<NamedInput> named = NamedInputsNotLoaded();
-    for (const OutputFile& output : outputs) {
+    for (const OutputFile* writtenFile : written) {
+        const OutputFile& output = *writtenFile;
         // Another name for an input (a symlink, a hard link) would overwrite it too. The loaded
         // files' identities were taken as they were read, so only the output is asked about
         // here; an output that does not exist yet can only match an input by name.

@@ -45,11 +45,19 @@ private:
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
+    /// The macro that enables the sources of a single header.
+    std::string ImplementationMacro(const Path& headerPath) const;
+    /// Checks, prints and writes the outputs (not on a dry run) and the depfile when asked for,
+    /// all replaced together.
     void Deploy();
+    /// The depfile called name: the outputs as targets, every file read as prerequisite. Ends
+    /// the run when it would replace an output or cannot name a file.
+    OutputFile DepfileOutput(const std::string& name);
     void PrintOutputs() const;
-    /// Ends the run when an output would replace a file the run named or read: a loaded file, an
-    /// `--in` entry (excluded ones too) or the licence file, by name or as the same file.
-    void RefuseToOverwriteInputs();
+    /// Ends the run when a file to be written would replace a file the run named or read: a
+    /// loaded file, an `--in` entry (excluded ones too) or the licence file, by name or as the
+    /// same file.
+    void RefuseToOverwriteInputs(const std::vector<const OutputFile*>& written);
     /// A file named on the command line that exists but was not loaded.
     struct NamedInput {
         std::string key;
@@ -72,6 +80,8 @@ private:
     RunOptions options;
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
+    /// The licence file was read into the outputs, so the depfile names it.
+    bool licenseWasRead = false;
     /// Where every progress line, warning and fatal line of the run goes; quiet until the switches
     /// say whether the run is verbose.
     ConsoleStatus status{false};

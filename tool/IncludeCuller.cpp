@@ -68,6 +68,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     const IncludeGuard guard = file->guard;
     file->pragmaBegin = npos;
     file->pragmaEnd = npos;
+    LineOrigins::Builder origins(file->lineOrigins);
     std::size_t cut = 0;
     std::size_t line = 1;
     std::size_t start = 0;
@@ -78,9 +79,12 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
             ++cut;
         }
         if (cut < linesToSkip.size() && linesToSkip[cut].line == line) {
-            CutLine(*file, linesToSkip[cut], start, end, kept);
+            if (CutLine(*file, linesToSkip[cut], start, end, kept)) {
+                origins.Keep(line);
+            }
         } else {
             KeepLine(*file, start, end, kept);
+            origins.Keep(line);
         }
         if (lineBreak == std::string::npos) {
             break;
@@ -90,6 +94,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     }
     file->content = std::move(kept);
     file->scanOfContent.reset();
+    file->lineOrigins = std::move(origins).Build();
     // A pragma that could not be placed in the new text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&
         (file->pragmaBegin == npos || file->pragmaEnd == npos)) {
@@ -99,7 +104,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     pragmaEnd = npos;
 }
 
-void IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_t start,
+bool IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_t start,
                             const std::size_t end, std::string& kept) {
     const std::string& content = file.content;
     if (lineCut.keepUntil != npos) {
@@ -112,9 +117,11 @@ void IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_
     if (lineCut.keepFrom != npos) {
         kept.append(content, lineCut.keepFrom, end - lineCut.keepFrom);
     }
-    if (lineCut.keepUntil != npos || lineCut.keepFrom != npos) {
-        kept += '\n';
+    if (lineCut.keepUntil == npos && lineCut.keepFrom == npos) {
+        return false;
     }
+    kept += '\n';
+    return true;
 }
 
 void IncludeCuller::KeepLine(File& file, const std::size_t start, const std::size_t end,

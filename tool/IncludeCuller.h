@@ -41,8 +41,9 @@ private:
         std::size_t include = npos;
     };
 
-    /// Appends the kept part of one cut line to `kept`, noting where its include stood.
-    static void CutLine(File& file, const LineCut& cut, std::size_t start, std::size_t end,
+    /// Appends the kept part of one cut line to `kept`, noting where its include stood; true when
+    /// a part stays, as a line of its own.
+    static bool CutLine(File& file, const LineCut& cut, std::size_t start, std::size_t end,
                         std::string& kept);
 
     /// Appends one kept line, moving the `#pragma once` positions that fall on it.

@@ -13,9 +13,10 @@ constexpr std::size_t inlineLayoutNpos = static_cast<std::size_t>(-1);
 } // namespace
 
 InlineLayout::Source InlineLayout::MergeSourceFile(const std::vector<const File*>& entries,
-                                                   const bool sourcemap, Status& status) {
+                                                   const bool sourcemap, Status& status,
+                                                   const bool lineDirectives) {
     Source source;
-    Expansion expansion("", sourcemap, status);
+    Expansion expansion("", sourcemap, lineDirectives, status);
     std::unordered_set<const File*> written;
     for (const File* entry : entries) {
         if (!written.insert(entry).second) {
@@ -32,8 +33,9 @@ InlineLayout::Source InlineLayout::MergeSourceFile(const std::vector<const File*
 }
 
 std::string InlineLayout::MergeHeaderFile(const std::vector<const File*>& entries,
-                                          const bool sourcemap, Status& status) {
-    Expansion expansion("#pragma once\n", sourcemap, status);
+                                          const bool sourcemap, Status& status,
+                                          const bool lineDirectives) {
+    Expansion expansion("#pragma once\n", sourcemap, lineDirectives, status);
     for (const File* header : PublicHeaders(entries)) {
         expansion.Expand(header);
     }
@@ -83,8 +85,10 @@ std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
     return macro;
 }
 
-InlineLayout::Expansion::Expansion(std::string opening, const bool withSourcemap, Status& reportTo)
-    : text(std::move(opening)), sourcemap(withSourcemap), status(reportTo) {}
+InlineLayout::Expansion::Expansion(std::string opening, const bool withSourcemap,
+                                   const bool withLineDirectives, Status& reportTo)
+    : text(std::move(opening)), sourcemap(withSourcemap), lineDirectives(withLineDirectives),
+      status(reportTo) {}
 
 void InlineLayout::Expansion::Expand(const File* root) {
     Enter(root, 0, nullptr, nullptr);
@@ -134,20 +138,20 @@ void InlineLayout::Expansion::Step() {
                                      : inlineLayoutNpos;
     const std::string_view content(file.content);
     if (includeAt == inlineLayoutNpos && pragmaAt == inlineLayoutNpos) {
-        Append(&file, content.substr(top.offset));
+        AppendText(&file, top.offset, content.size());
         Leave();
         return;
     }
     // An include on the line before the pragma stands first at the same position.
     if (includeAt <= pragmaAt) {
-        Append(&file, content.substr(top.offset, includeAt - top.offset));
+        AppendText(&file, top.offset, includeAt);
         top.offset = includeAt;
         const File::IncludeStatement& include = includes[top.nextInclude++];
         // Entering may grow the stack and move `top`.
         Enter(include.target, top.depth + include.site.conditionalDepth, &file, &include);
         return;
     }
-    Append(&file, content.substr(top.offset, pragmaAt - top.offset));
+    AppendText(&file, top.offset, pragmaAt);
     const std::string macro = OnceMacro(file.originalContent);
     Append(&file, "#ifndef " + macro + "\n#define " + macro);
     top.offset = file.pragmaEnd;
@@ -167,10 +171,48 @@ void InlineLayout::Expansion::Leave() {
     stack.pop_back();
 }
 
+void InlineLayout::Expansion::AppendText(const File* from, const std::size_t begin,
+                                         const std::size_t end) {
+    if (!lineDirectives) {
+        Append(from, std::string_view(from->content).substr(begin, end - begin));
+        return;
+    }
+    if (begin >= end) {
+        return;
+    }
+    if (sourcemap && from != mapped) {
+        text += SourceMap::Line(from->path);
+    }
+    mapped = from;
+    const bool goesOn = continuedFile == from && continuedAt == begin;
+    Merger::AppendWithLineDirectives(text, *from, begin, end, LineAt(from, begin), !goesOn);
+    continuedFile = from;
+    continuedAt = end;
+}
+
+std::size_t InlineLayout::Expansion::LineAt(const File* file, const std::size_t offset) {
+    // Texts are mostly read forward, so counting goes on from the last offset asked about.
+    auto [counted, inserted] = countedLines.try_emplace(file, 0, 1);
+    std::pair<std::size_t, std::size_t>& last = counted->second;
+    if (offset < last.first) {
+        last = {0, 1};
+    }
+    const std::string& content = file->content;
+    for (std::size_t at = last.first; at < offset; ++at) {
+        if (content[at] == '\n') {
+            ++last.second;
+        }
+    }
+    last.first = offset;
+    return last.second;
+}
+
 void InlineLayout::Expansion::Append(const File* from, const std::string_view part) {
     if (part.empty()) {
         return;
     }
+    // Text made here (guards for a replaced pragma) comes from no line of the file.
+    continuedFile = nullptr;
     if (sourcemap && from != mapped) {
         text += SourceMap::Line(from->path);
     }

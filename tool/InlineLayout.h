@@ -25,12 +25,14 @@ public:
 
     /// One self-contained translation unit: every entry, in order and once, expanded, except the
     /// entries that an earlier entry's expansion already holds.
+    /// With `lineDirectives`, every stretch of a file's text is preceded by a `#line` naming the
+    /// file and the stretch's line as read, also where a file's text goes on after an include.
     static Source MergeSourceFile(const std::vector<const File*>& entries, bool sourcemap,
-                                  Status& status);
+                                  Status& status, bool lineDirectives = false);
 
     /// "#pragma once", then the expansion of `PublicHeaders(entries)`, one after another.
     static std::string MergeHeaderFile(const std::vector<const File*>& entries, bool sourcemap,
-                                       Status& status);
+                                       Status& status, bool lineDirectives = false);
 
     /// The headers that programs using the merged code include, in the order of the entries and
     /// then of their include lines, each once: the entries that are headers, and every header an
@@ -54,7 +56,7 @@ private:
 class InlineLayout::Expansion {
 public:
     /// Cycle warnings go to `status`.
-    Expansion(std::string opening, bool withSourcemap, Status& reportTo);
+    Expansion(std::string opening, bool withSourcemap, bool withLineDirectives, Status& reportTo);
 
     /// Expands `root` at file scope, outside every conditional block, as if a file included it.
     void Expand(const File* root);
@@ -95,12 +97,24 @@ private:
 
     /// Appends text that comes from `from`, after a source-map line when the text's file changes.
     void Append(const File* from, std::string_view part);
+    /// Appends the part of `from`'s text from `begin` to `end`, as `Append` does, with its line
+    /// directives when they are asked for.
+    void AppendText(const File* from, std::size_t begin, std::size_t end);
+    /// The line of `file`'s working text that `offset` is on.
+    std::size_t LineAt(const File* file, std::size_t offset);
 
     std::unordered_map<const File*, FileState> states;
     std::vector<Frame> stack;
     std::unordered_set<const File::IncludeStatement*> warnedCycles;
     std::string text;
     const File* mapped = nullptr;
+    /// Where the text appended last ended in its file's working text: a part that starts there
+    /// goes on without a new #line.
+    const File* continuedFile = nullptr;
+    std::size_t continuedAt = 0;
+    /// Per file, the last offset whose line was counted, and that line.
+    std::unordered_map<const File*, std::pair<std::size_t, std::size_t>> countedLines;
     bool sourcemap;
+    bool lineDirectives;
     Status& status;
 };

@@ -10,8 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-std::string Merger::MergeHeaderFile(const bool sourcemap, Status& status) {
-    return Concatenate("#pragma once\n", HeaderOrder(status), sourcemap, false);
+std::string Merger::MergeHeaderFile(const bool sourcemap, Status& status,
+                                    const bool lineDirectives) {
+    return Concatenate("#pragma once\n", HeaderOrder(status), {sourcemap, lineDirectives, false});
 }
 
 std::vector<const File*> Merger::HeaderOrder(Status& status) {
@@ -127,21 +128,30 @@ void Merger::WarnOfFirstUnmergedInclude(const File& header,
     }
 }
 
-std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath) {
+std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath,
+                                    const bool lineDirectives) {
+    return Concatenate("#include \"" + headerPath.GetLocalFilename() + "\"\n", SourceOrder(),
+                       {sourcemap, lineDirectives, true});
+}
+
+std::string Merger::MergeSourceFiles(const bool sourcemap, const bool lineDirectives) {
+    return Concatenate("", SourceOrder(), {sourcemap, lineDirectives, true});
+}
+
+std::vector<const File*> Merger::SourceOrder() {
     std::vector<const File*> sources;
     for (const std::shared_ptr<SourceFile>& source : FileDictionary::GetAllSourceFiles()) {
         sources.push_back(source.get());
     }
-    return Concatenate("#include \"" + headerPath.GetLocalFilename() + "\"\n", sources, sourcemap,
-                       true);
+    return sources;
 }
 
 std::string Merger::Concatenate(const std::string& opening, const std::vector<const File*>& files,
-                                const bool sourcemap, const bool breakAfterEach) {
+                                const Marks marks) {
     std::vector<std::string> comments;
     std::size_t size = opening.size();
     for (const File* file : files) {
-        if (sourcemap) {
+        if (marks.sourcemap) {
             comments.push_back(SourceMapComment(file->path));
             size += comments.back().size();
         }
@@ -153,18 +163,69 @@ std::string Merger::Concatenate(const std::string& opening, const std::vector<co
     merged.reserve(size);
     merged += opening;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (sourcemap) {
+        if (marks.sourcemap) {
             merged += comments[i];
         }
         const std::string& content = files[i]->content;
-        merged += content;
+        if (marks.lineDirectives) {
+            AppendWithLineDirectives(merged, *files[i], 0, content.size(), 1, true);
+        } else {
+            merged += content;
+        }
         // A compiler reads a file that ends in a line splice as if one more line break followed;
         // without it the splice would pull the next file's first line into this file's last.
-        if (breakAfterEach || EndsInSplice(content)) {
+        if (marks.breakAfterEach || EndsInSplice(content)) {
             merged += '\n';
         }
     }
     return merged;
+}
+
+void Merger::AppendWithLineDirectives(std::string& merged, const File& file,
+                                      const std::size_t begin, const std::size_t end,
+                                      const std::size_t firstLine, bool directiveDue) {
+    const std::string& content = file.content;
+    const std::string keyText = file.path.ToString('/');
+    std::size_t line = firstLine;
+    std::size_t at = begin;
+    while (at < end) {
+        const bool startsLine = at == 0 || content[at - 1] == '\n';
+        if (startsLine && line > 1 &&
+            file.lineOrigins.OriginalLineOf(line) !=
+                file.lineOrigins.OriginalLineOf(line - 1) + 1) {
+            directiveDue = true;
+        }
+        // A directive stands on a line of its own, and not after a splice that would join it.
+        const bool mergedAtLineStart = merged.empty() || merged.back() == '\n';
+        const bool mergedAfterSplice = EndsInSplice(merged);
+        if (directiveDue && startsLine && mergedAtLineStart && !mergedAfterSplice) {
+            merged += LineDirective(file.lineOrigins.OriginalLineOf(line), keyText);
+            directiveDue = false;
+        }
+        const std::size_t lineBreak = content.find('\n', at);
+        const std::size_t next =
+            lineBreak == std::string::npos || lineBreak >= end ? end : lineBreak + 1;
+        merged.append(content, at, next - at);
+        if (next > at && content[next - 1] == '\n') {
+            ++line;
+        }
+        at = next;
+    }
+}
+
+std::string Merger::LineDirective(const std::size_t line, const std::string& keyText) {
+    std::string quoted;
+    for (const char c : keyText) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        if (c == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += c;
+        }
+    }
+    return "#line " + std::to_string(line) + " \"" + quoted + "\"\n";
 }
 
 bool Merger::EndsInSplice(const std::string& text) {

@@ -17,10 +17,28 @@ public:
     /// included non-header), the one the preprocessor finishes reading first is merged next, with
     /// a warning to `status`. A header whose text ends in a line splice is followed by one more
     /// line break.
-    static std::string MergeHeaderFile(bool sourcemap, Status& status);
+    /// With `lineDirectives`, every stretch of a file's text is preceded by a `#line` naming the
+    /// file's key text and the stretch's line as read.
+    static std::string MergeHeaderFile(bool sourcemap, Status& status, bool lineDirectives = false);
 
-    /// `#include "<last segment of headerPath>"`, then every loaded source file in load order.
-    static std::string MergeSourceFile(bool sourcemap, const Path& headerPath);
+    /// `#include "<last segment of headerPath>"`, then `MergeSourceFiles`.
+    static std::string MergeSourceFile(bool sourcemap, const Path& headerPath,
+                                       bool lineDirectives = false);
+
+    /// Every loaded source file in load order, each followed by a line break.
+    static std::string MergeSourceFiles(bool sourcemap, bool lineDirectives);
+
+    /// `#line <line> "<key text>"` and a line break; `"` and `\` in the key text are escaped, and
+    /// a line break is written `\n`, as a string literal takes them.
+    static std::string LineDirective(std::size_t line, const std::string& keyText);
+
+    /// Appends `file.content` from `begin` to `end` (`begin` on line `firstLine` of the working
+    /// text), with a `#line` before the first line start when `directiveDue`, and before every
+    /// line that does not follow on from the line before it in the file as read. A directive
+    /// stands only where the merged text is at the start of a line that no splice continues;
+    /// where it is not, the directive waits for the next line.
+    static void AppendWithLineDirectives(std::string& merged, const File& file, std::size_t begin,
+                                         std::size_t end, std::size_t firstLine, bool directiveDue);
 
     /// The warning for a header written before a file it includes (a cycle, or a non-header).
     static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
@@ -32,6 +50,15 @@ public:
 private:
     /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
     static std::vector<const File*> HeaderOrder(Status& status);
+    /// The source files in load order.
+    static std::vector<const File*> SourceOrder();
+
+    /// How `Concatenate` marks and ends each file's text.
+    struct Marks {
+        bool sourcemap;
+        bool lineDirectives;
+        bool breakAfterEach;
+    };
 
     /// The indices (`indexOf`'s values) of the headers in the order a preprocessor finishes reading
     /// them: the entries in command-line order, each file's includes in order, an include of a
@@ -48,8 +75,7 @@ private:
     /// `opening`, then each file's text after its source-map comment (when `sourcemap` is on),
     /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.
     static std::string Concatenate(const std::string& opening,
-                                   const std::vector<const File*>& files, bool sourcemap,
-                                   bool breakAfterEach);
+                                   const std::vector<const File*>& files, Marks marks);
 
     /// The comment naming a file's key text before its text, when source maps are on; a "*/" in
     /// the key text is written "*\/", so that it cannot end the comment.

@@ -9,10 +9,11 @@
 /// overwrite check, standard output and the writer) goes over that list.
 struct OutputFile {
     /// What an output holds, which decides the stages that apply to it.
-    enum class Kind { Header, Source };
+    enum class Kind { Header, Source, Depfile };
 
     Path path;
     std::string text;
-    /// The #define lines go in front of headers only.
+    /// The #define lines go in front of headers only. A depfile is never in the run's list of
+    /// merged outputs: it is written after them and no stage changes it.
     Kind kind = Kind::Header;
 };

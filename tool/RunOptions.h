@@ -40,4 +40,10 @@ struct RunOptions {
     bool inlineIncludes = false;
     /// Empty when --jobs is absent.
     std::optional<long long> jobs;
+    bool singleHeader = false;
+    /// Empty when --implementation-macro is absent.
+    std::optional<std::string> implementationMacro;
+    bool lineDirectives = false;
+    /// Empty when --depfile is absent.
+    std::optional<std::string> depfile;
 };

@@ -1,7 +1,7 @@
 // A small program that reads its command line through Tavlo. Try:
 //   tavlo-demo --name World -r 3 --scale 1.5 --tags a b c
 //   tavlo-demo --help
-#include "Tavlo.h"
+#include <Tavlo/Tavlo.h>
 
 #include <exception>
 #include <iostream>

@@ -36,6 +36,7 @@ option_sets=(
     "--strip-comments --minify --loc"
     "--license-file LICENSE --define DEBUG_LEVEL=2 VERSION_TEXT"
     "--just-header --stdout"
+    "--single-header --line-directives --strip-comments --depfile merged/out.d"
 )
 
 failures=0
@@ -56,12 +57,12 @@ for entry in "${projects[@]}"; do
         for copy in "$first" "$second"; do
             jobs=1
             [ "$copy" = "$first" ] || jobs=8
-            rm -f "$copy/merged/out.h" "$copy/merged/out.cpp"
+            rm -f "$copy/merged/out.h" "$copy/merged/out.cpp" "$copy/merged/out.d"
             (cd "$copy" && "$unifold" --in "${inputs[@]}" --out merged/out "${words[@]}" \
                 --jobs "$jobs" >"$copy/merged/stdout") ||
                 { echo "determinism: FAIL: $name [$options]: Unifold failed in $copy" >&2; exit 1; }
         done
-        for file in out.h out.cpp stdout; do
+        for file in out.h out.cpp out.d stdout; do
             if [ -e "$first/merged/$file" ] || [ -e "$second/merged/$file" ]; then
                 if ! cmp -s "$first/merged/$file" "$second/merged/$file"; then
                     echo "determinism: FAIL: $name [$options]: $file differs between checkouts" >&2

@@ -2,8 +2,10 @@
 # Proves that unifold_merge() re-merges exactly when it must, with the tool installed (under every
 # available generator) and with the tool built from the source tree: a first build merges, an
 # unchanged project does not re-merge, a changed option re-merges, touching a nested header
-# re-merges both files, so does touching a header found through a search directory, an include added or removed later is tracked without re-configuring, and a
-# missing include fails the build with the tool's reason.
+# re-merges both files, so does touching a header found through a search directory, an include
+# added or removed later is tracked without re-configuring, and a missing include fails the build
+# with the tool's reason. Each of the three merges (a pair with a licence, a pair with every text
+# option, a single header with #line marks) must re-run or stay.
 #   UNIFOLD_BUILD_DIR  build tree of Unifold to install from (default: <repo>/build)
 #   UNIFOLD_PREFIX     use this existing install of Unifold instead of installing one
 set -euo pipefail
@@ -25,41 +27,53 @@ fi
 
 # tool | generator
 setups=("installed|Unix Makefiles" "source tree|Unix Makefiles")
-if command -v ninja >/dev/null; then setups+=("installed|Ninja"); fi
+if command -v ninja >/dev/null; then setups+=("installed|Ninja" "source tree|Ninja"); fi
 
-merge_line='Merging greeter.h and greeter.cpp with Unifold'
+merge_lines=('Merging greeter.h and greeter.cpp with Unifold'
+    'Merging compact.h and compact.cpp with Unifold'
+    'Merging the single header greeter_single.h with Unifold')
 
-# Builds the project; $1 says whether the merge must run ("merges") or must not ("keeps").
+# Builds the project; $1 says whether every merge must run ("merges") or none may ("keeps").
 build_expecting() {
-    local expectation=$1 log
+    local expectation=$1 log line
     log=$(cmake --build "$binary" -j 4 2>&1) || fail "the build failed:"$'\n'"$log"
-    if [ "$expectation" = merges ] && ! grep -q "$merge_line" <<<"$log"; then
-        fail "$step: the pair was not merged again"
-    fi
-    if [ "$expectation" = keeps ] && grep -q "$merge_line" <<<"$log"; then
-        fail "$step: the pair was merged although nothing changed"
-    fi
+    for line in "${merge_lines[@]}"; do
+        if [ "$expectation" = merges ] && ! grep -q "$line" <<<"$log"; then
+            fail "$step: not merged again: $line"
+        fi
+        if [ "$expectation" = keeps ] && grep -q "$line" <<<"$log"; then
+            fail "$step: merged although nothing changed: $line"
+        fi
+    done
 }
 
-# Gives the file a modification time later than the merged outputs.
+# Gives the file a modification time later than every merged output.
 touch_after_outputs() {
+    local output
     touch "$1"
-    while ! [ "$1" -nt "$merged/greeter.h" ] || ! [ "$1" -nt "$merged/greeter.cpp" ]; do
-        sleep 0.1
-        touch "$1"
+    for output in "$merged/greeter.h" "$merged/greeter.cpp" "$binary/merged-compact/compact.h" \
+        "$binary/merged-compact/compact.cpp" "$binary/merged-single/greeter_single.h"; do
+        while ! [ "$1" -nt "$output" ]; do
+            sleep 0.1
+            touch "$1"
+        done
     done
 }
 
 expect_greeting() {
     local output
-    output=$("$binary/greeter") || fail "$step: the merged program failed"
-    [ "$output" = "$1" ] || fail "$step: the merged program printed '$output', not '$1'"
+    local program
+    for program in greeter single; do
+        output=$("$binary/$program") || fail "$step: the merged program $program failed"
+        [ "$output" = "$1" ] || fail "$step: $program printed '$output', not '$1'"
+    done
 }
 
 for setup in "${setups[@]}"; do
     tool=${setup%%|*}
     generator=${setup#*|}
-    project=$work/${setup//[ |]/-}/project
+    # A blank in the project's path must survive into the depfile.
+    project="$work/${setup//[ |]/-}/greeter project"
     binary=$work/${setup//[ |]/-}/build
     merged=$binary/merged
     mkdir -p "$project"
@@ -84,6 +98,11 @@ for setup in "${setups[@]}"; do
         fail "$step: the compact header still holds comments"
     [ "$(wc -l <"$binary/merged-compact/compact.h")" -lt "$(wc -l <"$merged/greeter.h")" ] ||
         fail "$step: the compact header is not minified"
+    single=$binary/merged-single/greeter_single.h
+    [ ! -e "$binary/merged-single/greeter_single.cpp" ] || fail "$step: the single header has a source"
+    grep -qx '#ifdef GREETER_SINGLE_IMPL' "$single" || fail "$step: the single header lacks its macro"
+    grep -qx '#line 2 "./src/Greeting.cpp"' "$single" ||
+        fail "$step: the single header lacks the line mark of Greeting.cpp"
 
     grep -qx '/\*\*\* ./include/greeter/Salutation.h \*\*\*/' "$merged/greeter.h" ||
         fail "$step: the merged header lacks the header found through the search directory"

@@ -1,5 +1,6 @@
 #include "EngineScratch.h"
 
+#include "CommentStripper.h"
 #include "FileDictionary.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
@@ -210,4 +211,50 @@ TEST_F(MergerTest, MergesAHundredThousandDeepCycleFromItsFarEnd) {
     EXPECT_LT(last, merged.find("/*** ./f1.h ***/"));
     EXPECT_LT(merged.find("/*** ./f1.h ***/"), first);
     EXPECT_EQ(merged.find("#pragma once\n\n/*** ./f" + std::to_string(depth - 1) + ".h ***/"), 0u);
+}
+
+TEST_F(MergerTest, LineDirectivesNameEveryStretchAfterRemovedLines) {
+    struct Case {
+        std::string content;
+        bool stripComments;
+        std::string merged;
+    };
+    const std::vector<Case> cases = {
+        {"int a;\nint b;\n", false, "#line 1 \"./m.h\"\nint a;\nint b;\n"},
+        {"#include \"x.h\"\nint a;\n", false, "#line 2 \"./m.h\"\nint a;\n"},
+        {"int a;\n#include \"x.h\"\n#include \"y.h\"\nint b;\n", false,
+         "#line 1 \"./m.h\"\nint a;\n#line 4 \"./m.h\"\nint b;\n"},
+        {"#include \\\n  \"x.h\"\nint a;\n", false, "#line 3 \"./m.h\"\nint a;\n"},
+        {"// one\n/* two\n three */\nint a; // four\n\nint b;\n", true,
+         "#line 4 \"./m.h\"\nint a;  \n\nint b;\n"},
+        {"int a;\n// gone\n#include \"x.h\"\nint b;\n", true,
+         "#line 1 \"./m.h\"\nint a;\n#line 4 \"./m.h\"\nint b;\n"},
+        // A directive after a line splice would join that line; it waits for the next line.
+        // (The stripper leaves the spliced line followed by what came after the comment.)
+        {"#define A 1 \\\n// c\nint y;\nint z;\n", true,
+         "#line 1 \"./m.h\"\n#define A 1 \\\nint y;\n#line 4 \"./m.h\"\nint z;\n"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        FileDictionary::Free();
+        ServeFromMemory({{"./m.h", c.content}, {"./x.h", ""}, {"./y.h", ""}});
+        FileLoader::LoadFile(Path("m.h"), status);
+        if (c.stripComments) {
+            CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
+        }
+        IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+        const std::string merged = Merger::MergeHeaderFile(false, status, true);
+        // x.h and y.h are empty: they add no text and no directive.
+        EXPECT_EQ(merged, "#pragma once\n" + c.merged);
+    }
+}
+
+TEST_F(MergerTest, LineDirectivesQuoteTheKeyTextAndRestartForEveryFile) {
+    Ingest({{"./a \"q\"\\b.cpp", "int a;\n"}, {"./c.cpp", "int c;\n"}},
+           {"a \"q\"\\b.cpp", "c.cpp"});
+    EXPECT_EQ(Merger::MergeSourceFile(true, Path("out.h"), true),
+              "#include \"out.h\"\n"
+              "\n/*** ./a \"q\"\\b.cpp ***/\n\n#line 1 \"./a \\\"q\\\"\\\\b.cpp\"\nint a;\n\n"
+              "\n/*** ./c.cpp ***/\n\n#line 1 \"./c.cpp\"\nint c;\n\n");
 }

@@ -1,0 +1,24 @@
+/*
+* Tiny sample.
+*/
+
+#include "tiny.h"
+
+/*** ./src/main.cpp ***/
+
+#include <cstdio>
+
+Node ReadNode(const char* data);
+
+int main() {
+    std::printf("%s\n", ReadNode("tiny").name.data); // prints tiny
+}
+
+
+/*** ./src/Node.cpp ***/
+
+#define TINY_INTERNAL 1
+
+// Reads a node.
+Node ReadNode(const char* data) { return Node{Text{data}}; }
+

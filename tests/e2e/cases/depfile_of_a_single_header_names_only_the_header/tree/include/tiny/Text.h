@@ -1,0 +1,6 @@
+#pragma once
+/* Text: a
+   fixed buffer. */
+struct Text {
+    const char* data;
+};

@@ -1,0 +1,3 @@
+tiny.cpp: ./src/main.cpp \
+  ./include/tiny/Node.h \
+  ./include/tiny/Text.h

@@ -1,0 +1,32 @@
+#include "tiny.h"
+
+/*** ./src/main.cpp ***/
+
+#line 1 "./src/main.cpp"
+#include <cstdio>
+#line 3 "./src/main.cpp"
+
+Node ReadNode(const char* data);
+
+int main() {
+    std::printf("%s\n", ReadNode("tiny").name.data); // prints tiny
+}
+
+
+/*** ./src/Node.cpp ***/
+
+#line 1 "./src/Node.cpp"
+#define TINY_INTERNAL 1
+#line 3 "./src/Node.cpp"
+
+// Reads a node.
+Node ReadNode(const char* data) { return Node{Text{data}}; }
+
+
+/*** ./src/Extra.cpp ***/
+
+#line 1 "./src/Extra.cpp"
+
+#line 5 "./src/Extra.cpp"
+int Extra() { return 1; }
+

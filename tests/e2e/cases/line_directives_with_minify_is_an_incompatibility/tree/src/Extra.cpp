@@ -1,0 +1,5 @@
+﻿
+#include "../include/tiny/Node.h"
+#include \
+  "Extra.h"
+int Extra() { return 1; }

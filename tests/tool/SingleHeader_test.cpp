@@ -1,0 +1,52 @@
+#include "EngineScratch.h"
+
+#include "FileDictionary.h"
+#include "FileLoader.h"
+#include "IncludeCuller.h"
+#include "SingleHeader.h"
+
+#include <string>
+#include <vector>
+
+class SingleHeaderTest : public EngineScratch {};
+
+TEST(SingleHeader, DefaultMacroIsTheOutputNameAsAnIdentifier) {
+    struct Case {
+        std::string header;
+        std::string macro;
+    };
+    const std::vector<Case> cases = {
+        {"build/tiny-xml.h", "TINY_XML_IMPLEMENTATION"}, {"out.h", "OUT_IMPLEMENTATION"},
+        {"lib.v2.h", "LIB_V2_IMPLEMENTATION"},           {"3d.h", "_3D_IMPLEMENTATION"},
+        {"caf\xC3\xA9.h", "CAF___IMPLEMENTATION"},       {".h", "_IMPLEMENTATION"},
+        {"MixedCase_9.h", "MIXEDCASE_9_IMPLEMENTATION"},
+    };
+    for (const Case& c : cases) {
+        const std::string macro = SingleHeader::DefaultImplementationMacro(Path(c.header));
+        EXPECT_EQ(macro, c.macro) << c.header;
+        EXPECT_TRUE(SingleHeader::IsIdentifier(macro)) << macro;
+    }
+}
+
+TEST(SingleHeader, TellsIdentifiersFromOtherWords) {
+    for (const char* word : {"A", "_", "my_impl", "Impl2", "_X_"}) {
+        EXPECT_TRUE(SingleHeader::IsIdentifier(word)) << word;
+    }
+    for (const char* word : {"", "2fast", "a-b", "a b", "A(x)", "caf\xC3\xA9", "x\n"}) {
+        EXPECT_FALSE(SingleHeader::IsIdentifier(word)) << word;
+    }
+}
+
+TEST_F(SingleHeaderTest, PutsTheSourcesAfterTheHeadersBehindTheMacro) {
+    ServeFromMemory(
+        {{"./a.h", "int a();\n"}, {"./a.cpp", "#include \"a.h\"\nint a() { return 1; }\n"}});
+    FileLoader::LoadFile(Path("a.cpp"), status);
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+    EXPECT_EQ(SingleHeader::Merge(false, status, false, "A_IMPL"),
+              "#pragma once\nint a();\n#ifdef A_IMPL\nint a() { return 1; }\n\n"
+              "#endif /* A_IMPL */\n");
+    EXPECT_EQ(SingleHeader::Merge(true, status, true, "A_IMPL"),
+              "#pragma once\n\n/*** ./a.h ***/\n\n#line 1 \"./a.h\"\nint a();\n"
+              "#ifdef A_IMPL\n\n/*** ./a.cpp ***/\n\n#line 2 \"./a.cpp\"\nint a() { return 1; }\n\n"
+              "#endif /* A_IMPL */\n");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// Which line of a file as read each line of its working text comes from. Kept as stretches of
+/// consecutive lines, so that a text with nothing removed is a single stretch.
+class LineOrigins {
+public:
+    /// From `firstLine` of the working text on, line by line, the text continues the file's
+    /// `originalLine` (both 1-based).
+    struct Stretch {
+        std::size_t firstLine;
+        std::size_t originalLine;
+    };
+
+    /// Every line comes from the line of the same number.
+    LineOrigins();
+
+    const std::vector<Stretch>& Stretches() const { return stretches; }
+
+    /// The line of the file as read that the working text's `line` comes from.
+    std::size_t OriginalLineOf(std::size_t line) const;
+
+    /// The origins of a text rewritten from another, told one kept line at a time in ascending
+    /// order of the lines of the text it was rewritten from.
+    class Builder {
+    public:
+        explicit Builder(const LineOrigins& previous);
+
+        /// The next line of the new text is `line` of the previous text.
+        void Keep(std::size_t line);
+
+        LineOrigins Build() &&;
+
+    private:
+        const std::vector<Stretch>& previousStretches;
+        std::size_t cursor = 0;
+        std::size_t lines = 0;
+        std::size_t lastOriginal = 0;
+        std::vector<Stretch> built;
+    };
+
+private:
+    std::vector<Stretch> stretches;
+};
