@@ -31,6 +31,15 @@ bool CommentStripperIsBlank(const std::string& text, const std::size_t begin,
     return true;
 }
 
+/// Whether the line ends in a backslash, before a carriage return of a CR LF line end.
+bool CommentStripperEndsInSplice(const std::string& text, const std::size_t begin,
+                                 std::size_t end) {
+    if (end > begin && text[end - 1] == '\r') {
+        --end;
+    }
+    return end > begin && text[end - 1] == '\\';
+}
+
 } // namespace
 
 void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
@@ -60,6 +69,9 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
     // A directive that a block comment carries over into later lines stays one line: those lines
     // join it without the comment's blank at their start.
     bool continuesDirective = false;
+    // A line that a splice joins to the line before it stays, even when only a comment was on it:
+    // without it the splice would pull the next line into the line before.
+    bool continuesSplice = false;
     CommentStripperForEachLine(stripped, [&](const std::size_t begin, const std::size_t end) {
         const bool wasBlank = line < linesToKeep.size() && linesToKeep[line];
         const bool endsInsideDirectiveComment =
@@ -67,12 +79,13 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
         ++line;
         if (continuesDirective) {
             result.append(stripped, begin + 1, end - begin - 1);
-        } else if (wasBlank || !CommentStripperIsBlank(stripped, begin, end)) {
+        } else if (wasBlank || continuesSplice || !CommentStripperIsBlank(stripped, begin, end)) {
             result.append(stripped, begin, end - begin);
             origins.Keep(line);
         } else {
             return;
         }
+        continuesSplice = CommentStripperEndsInSplice(stripped, begin, end);
         continuesDirective = endsInsideDirectiveComment;
         if (!continuesDirective) {
             result.push_back('\n');

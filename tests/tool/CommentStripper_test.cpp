@@ -48,6 +48,9 @@ TEST(CommentStripper, RemovesCommentOnlyLinesAndKeepsBlankAndCodeLines) {
         {"s = \"/*\"; t = 1;\n", "s = \"/*\"; t = 1;\n"},
         {"// a \\\nb;\nc;\n", "c;\n"},
         {"a; // a \\\n\nc;\n", "a;  \n \nc;\n"},
+        {"#define A 1 \\\n// note\nint b;\n", "#define A 1 \\\n \nint b;\n"},
+        {"#define A 1 \\\n/* a */\n/* b */\nint b;\n", "#define A 1 \\\n \nint b;\n"},
+        {"#define A 1 \\\r\n// note\r\nint b;\r\n", "#define A 1 \\\r\n \nint b;\r\n"},
         {"x;\r\n// c\r\n\r\n", "x;\r\n\r\n"},
         // Literal forms that hold comment openers or quotes.
         {"if (c == '\"') x = \"a//b\"; // c\n", "if (c == '\"') x = \"a//b\";  \n"},

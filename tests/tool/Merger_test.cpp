@@ -229,10 +229,10 @@ TEST_F(MergerTest, LineDirectivesNameEveryStretchAfterRemovedLines) {
          "#line 4 \"./m.h\"\nint a;  \n\nint b;\n"},
         {"int a;\n// gone\n#include \"x.h\"\nint b;\n", true,
          "#line 1 \"./m.h\"\nint a;\n#line 4 \"./m.h\"\nint b;\n"},
-        // A directive after a line splice would join that line; it waits for the next line.
-        // (The stripper leaves the spliced line followed by what came after the comment.)
+        // The stripper keeps a comment line that a splice joins to the line before, so nothing is
+        // renumbered there.
         {"#define A 1 \\\n// c\nint y;\nint z;\n", true,
-         "#line 1 \"./m.h\"\n#define A 1 \\\nint y;\n#line 4 \"./m.h\"\nint z;\n"},
+         "#line 1 \"./m.h\"\n#define A 1 \\\n \nint y;\nint z;\n"},
         {"", false, ""},
     };
     for (const Case& c : cases) {

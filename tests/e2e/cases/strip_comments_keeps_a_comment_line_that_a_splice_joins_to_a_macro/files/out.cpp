@@ -1,0 +1,7 @@
+#include "out.h"
+
+/*** ./main.cpp ***/
+
+#include <cstdio>
+int main() { std::printf("%s %d\n", GREETING, Twice(21)); }
+

@@ -1,0 +1,3 @@
+#include <cstdio>
+#include "greeting.h"
+int main() { std::printf("%s %d\n", GREETING, Twice(21)); }
