@@ -113,6 +113,11 @@ std::shared_ptr<File> FileDictionary::GetFile(const Path& path) {
     return found == lookup_files.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<File> FileDictionary::GetFileByIdentity(const FileIdentity& identity) {
+    const auto found = lookup_identities.find(identity);
+    return found == lookup_identities.end() ? nullptr : found->second;
+}
+
 // A file is made as a HeaderFile or a SourceFile by its type, so its type tells the cast.
 std::shared_ptr<HeaderFile> FileDictionary::GetHeaderFile(const Path& path) {
     const std::shared_ptr<File> file = GetFile(path);

@@ -27,6 +27,8 @@ public:
 
     /// The loaded file with this key text, or null.
     static std::shared_ptr<File> GetFile(const Path& path);
+    /// The loaded file read from the file with this identity, under whatever name, or null.
+    static std::shared_ptr<File> GetFileByIdentity(const FileIdentity& identity);
     static std::shared_ptr<HeaderFile> GetHeaderFile(const Path& path);
     static std::shared_ptr<SourceFile> GetSourceFile(const Path& path);
 

@@ -426,11 +426,10 @@ void Framework::RefuseToOverwriteInputs(const std::vector<const OutputFile*>& wr
         // here; an output that does not exist yet can only match an input by name.
         const std::string key = output.path.ToString('/');
         const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(key);
-        for (const auto& file : FileDictionary::GetAllFiles()) {
-            if (identity && file->identity == identity) {
-                DriverErrors::Exit(status,
-                                   DriverErrors::RefusingToOverwrite(file->path.ToString('/')));
-            }
+        if (const std::shared_ptr<File> input =
+                identity ? FileDictionary::GetFileByIdentity(*identity) : nullptr) {
+            DriverErrors::Exit(status,
+                               DriverErrors::RefusingToOverwrite(input->path.ToString('/')));
         }
         if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
             DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(key));
