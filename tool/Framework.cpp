@@ -241,56 +241,58 @@ void Framework::IngestFiles() {
 
 void Framework::MergeFiles() {
     const Path headerPath(options.out + ".h");
+    const Path sourcePath(options.out + ".cpp");
     const bool sourcemap = !options.noSourcemap;
+    const bool lineDirectives = options.lineDirectives;
     if (options.inlineIncludes) {
-        MergeInPlace(headerPath, sourcemap);
+        MergeInPlace(headerPath, sourcePath, sourcemap);
         return;
     }
     for (const std::string& warning : LayoutWarnings::For(FileDictionary::GetAllFiles())) {
         status.Warning(warning);
     }
-    const bool lineDirectives = options.lineDirectives;
     if (makeHeaderFile) {
-        status.Info("[Module: Main] Merging header file...");
-        outputs.push_back({headerPath,
-                           options.singleHeader
-                               ? SingleHeader::Merge(sourcemap, status, lineDirectives,
-                                                     ImplementationMacro(headerPath))
-                               : Merger::MergeHeaderFile(sourcemap, status, lineDirectives),
-                           OutputFile::Kind::Header});
-        status.Info("[Module: Main] Finished merging header file.");
+        AddMergedOutput(OutputFile::Kind::Header, headerPath, [&] {
+            return options.singleHeader
+                       ? SingleHeader::Merge(sourcemap, status, lineDirectives,
+                                             ImplementationMacro(headerPath))
+                       : Merger::MergeHeaderFile(sourcemap, status, lineDirectives);
+        });
     }
     if (makeSourceFile) {
         // The source includes the header by name also when this run does not write it.
-        status.Info("[Module: Main] Merging source file...");
-        outputs.push_back({Path(options.out + ".cpp"),
-                           Merger::MergeSourceFile(sourcemap, headerPath, lineDirectives),
-                           OutputFile::Kind::Source});
-        status.Info("[Module: Main] Finished merging source file.");
+        AddMergedOutput(OutputFile::Kind::Source, sourcePath, [&] {
+            return Merger::MergeSourceFile(sourcemap, headerPath, lineDirectives);
+        });
     }
 }
 
-void Framework::MergeInPlace(const Path& headerPath, const bool sourcemap) {
+void Framework::MergeInPlace(const Path& headerPath, const Path& sourcePath, const bool sourcemap) {
     if (makeHeaderFile) {
-        status.Info("[Module: Main] Merging header file...");
-        outputs.push_back(
-            {headerPath,
-             InlineLayout::MergeHeaderFile(entries, sourcemap, status, options.lineDirectives),
-             OutputFile::Kind::Header});
-        status.Info("[Module: Main] Finished merging header file.");
+        AddMergedOutput(OutputFile::Kind::Header, headerPath, [&] {
+            return InlineLayout::MergeHeaderFile(entries, sourcemap, status,
+                                                 options.lineDirectives);
+        });
     }
     if (makeSourceFile) {
-        status.Info("[Module: Main] Merging source file...");
-        InlineLayout::Source source =
-            InlineLayout::MergeSourceFile(entries, sourcemap, status, options.lineDirectives);
-        for (const File* skipped : source.skippedEntries) {
-            status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
-                        "': an include merged it already.");
-        }
-        outputs.push_back(
-            {Path(options.out + ".cpp"), std::move(source.text), OutputFile::Kind::Source});
-        status.Info("[Module: Main] Finished merging source file.");
+        AddMergedOutput(OutputFile::Kind::Source, sourcePath, [&] {
+            InlineLayout::Source source =
+                InlineLayout::MergeSourceFile(entries, sourcemap, status, options.lineDirectives);
+            for (const File* skipped : source.skippedEntries) {
+                status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
+                            "': an include merged it already.");
+            }
+            return std::move(source.text);
+        });
     }
+}
+
+void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
+                                const std::function<std::string()>& merge) {
+    const char* const what = kind == OutputFile::Kind::Header ? "header" : "source";
+    status.Info(std::string("[Module: Main] Merging ") + what + " file...");
+    outputs.push_back({path, merge(), kind});
+    status.Info(std::string("[Module: Main] Finished merging ") + what + " file.");
 }
 
 std::string Framework::ImplementationMacro(const Path& headerPath) const {

@@ -41,7 +41,10 @@ private:
     /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();
     /// `MergeFiles` for the layout that expands each include where it stands.
-    void MergeInPlace(const Path& headerPath, bool sourcemap);
+    void MergeInPlace(const Path& headerPath, const Path& sourcePath, bool sourcemap);
+    /// Appends the output that `merge` builds, between the progress lines of its kind.
+    void AddMergedOutput(OutputFile::Kind kind, const Path& path,
+                         const std::function<std::string()>& merge);
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
