@@ -62,7 +62,8 @@ void Framework::DetermineCLISwitches() {
     makeHeaderFile = !options.justSource;
     // The one header carries the sources; the library has refused it with either --just option.
     makeSourceFile = !options.justHeader && !options.singleHeader;
-    if (options.implementationMacro && !SingleHeader::IsIdentifier(*options.implementationMacro)) {
+    if (options.implementationMacro &&
+        !MacroDefinition::IsMacroName(*options.implementationMacro)) {
         DriverErrors::Exit(status,
                            DriverErrors::InvalidImplementationMacro(*options.implementationMacro));
     }

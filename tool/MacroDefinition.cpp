@@ -18,14 +18,12 @@ bool MacroDefinition::IsMacroDefinition(const std::string& text) {
     if (text.find_first_of("\n\r") != std::string::npos) {
         return false;
     }
-    const std::size_t nameEnd = std::min(text.find_first_of(" \t("), text.size());
-    if (nameEnd == 0 || !MacroNameStartsWith(text[0])) {
+    return IsMacroName(text.substr(0, std::min(text.find_first_of(" \t("), text.size())));
+}
+
+bool MacroDefinition::IsMacroName(const std::string& text) {
+    if (text.empty() || !MacroNameStartsWith(text[0])) {
         return false;
     }
-    for (std::size_t i = 1; i < nameEnd; ++i) {
-        if (!MacroNameContinuesWith(text[i])) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin() + 1, text.end(), MacroNameContinuesWith);
 }

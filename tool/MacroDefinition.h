@@ -10,4 +10,8 @@ public:
     /// '(', is an identifier (a letter or '_', then letters, digits and '_'), and it holds no line
     /// break, which would end the directive and start another line of code.
     static bool IsMacroDefinition(const std::string& text);
+
+    /// Whether `text` is an identifier that can name a macro: a letter or '_', then letters,
+    /// digits and '_' (ASCII only).
+    static bool IsMacroName(const std::string& text);
 };

@@ -23,19 +23,6 @@ std::string SingleHeader::DefaultImplementationMacro(const Path& headerPath) {
     return macro + "_IMPLEMENTATION";
 }
 
-bool SingleHeader::IsIdentifier(const std::string& text) {
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())) != 0) {
-        return false;
-    }
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || (std::isalnum(byte) == 0 && c != '_')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string SingleHeader::Merge(const bool sourcemap, Status& status, const bool lineDirectives,
                                 const std::string& macro) {
     std::string merged = Merger::MergeHeaderFile(sourcemap, status, lineDirectives);

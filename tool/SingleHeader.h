@@ -14,9 +14,6 @@ public:
     /// '_' in front, so that the macro stays an identifier.
     static std::string DefaultImplementationMacro(const Path& headerPath);
 
-    /// Whether text is an identifier: a letter or '_', then letters, digits and '_'.
-    static bool IsIdentifier(const std::string& text);
-
     /// The merged header, the line `#ifdef <macro>`, the merged sources (each followed by a line
     /// break, as in the merged source) and the line `#endif /* <macro> */`.
     static std::string Merge(bool sourcemap, Status& status, bool lineDirectives,

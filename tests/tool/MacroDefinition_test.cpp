@@ -34,3 +34,12 @@ TEST(MacroDefinition, TellsOneLineDefinitionsByTheirName) {
         EXPECT_EQ(MacroDefinition::IsMacroDefinition(c.text), c.isDefinition) << c.text;
     }
 }
+
+TEST(MacroDefinition, TellsMacroNamesFromOtherWords) {
+    for (const char* word : {"A", "_", "my_impl", "Impl2", "_X_"}) {
+        EXPECT_TRUE(MacroDefinition::IsMacroName(word)) << word;
+    }
+    for (const char* word : {"", "2fast", "a-b", "a b", "A(x)", "caf\xC3\xA9", "x\n"}) {
+        EXPECT_FALSE(MacroDefinition::IsMacroName(word)) << word;
+    }
+}

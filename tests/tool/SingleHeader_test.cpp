@@ -3,6 +3,7 @@
 #include "FileDictionary.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "MacroDefinition.h"
 #include "SingleHeader.h"
 
 #include <string>
@@ -24,16 +25,7 @@ TEST(SingleHeader, DefaultMacroIsTheOutputNameAsAnIdentifier) {
     for (const Case& c : cases) {
         const std::string macro = SingleHeader::DefaultImplementationMacro(Path(c.header));
         EXPECT_EQ(macro, c.macro) << c.header;
-        EXPECT_TRUE(SingleHeader::IsIdentifier(macro)) << macro;
-    }
-}
-
-TEST(SingleHeader, TellsIdentifiersFromOtherWords) {
-    for (const char* word : {"A", "_", "my_impl", "Impl2", "_X_"}) {
-        EXPECT_TRUE(SingleHeader::IsIdentifier(word)) << word;
-    }
-    for (const char* word : {"", "2fast", "a-b", "a b", "A(x)", "caf\xC3\xA9", "x\n"}) {
-        EXPECT_FALSE(SingleHeader::IsIdentifier(word)) << word;
+        EXPECT_TRUE(MacroDefinition::IsMacroName(macro)) << macro;
     }
 }
 
