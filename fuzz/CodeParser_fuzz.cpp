@@ -1,4 +1,5 @@
 #include "CodeParserProperties.h"
+#include "DirectiveLinesProperties.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,8 @@
 // A broken property throws, and the uncaught exception aborts the run so that the fuzzer keeps
 // the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
-    CheckCodeParserProperties(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckCodeParserProperties(text);
+    DirectiveLinesProperties::Check(text);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CodeLexer.h"
 
 #include "CharacterClass.h"
+#include "LineCount.h"
 
 #include <algorithm>
 #include <array>
@@ -72,27 +73,8 @@ std::size_t CodeLexerRawDelimiterLength(const std::string_view text, const std::
 } // namespace
 
 LexedCode CodeLexer::Lex(const std::string_view raw) {
-    CodeLexer lexer(raw);
-    while (lexer.at < raw.size()) {
-        switch (lexer.mode) {
-        case Mode::CODE:
-            lexer.LexCode();
-            break;
-        case Mode::STRING:
-        case Mode::CHAR:
-            lexer.LexQuoted();
-            break;
-        case Mode::LINE_COMMENT:
-            lexer.LexLineComment();
-            break;
-        case Mode::BLOCK_COMMENT:
-            lexer.LexBlockComment();
-            break;
-        }
-    }
-    if (lexer.isInPreprocessor) {
-        lexer.out.directives.back().end = lexer.written;
-    }
+    CodeLexer lexer(raw, nullptr, nullptr);
+    lexer.Run();
     lexer.out.strippedOfComments.resize(lexer.written);
     lexer.out.charFlags.resize(lexer.written);
     if (!raw.empty() && raw.back() != '\n') {
@@ -101,7 +83,43 @@ LexedCode CodeLexer::Lex(const std::string_view raw) {
     return std::move(lexer.out);
 }
 
-CodeLexer::CodeLexer(const std::string_view text) : raw(text) {
+DirectiveLines CodeLexer::LexDirectives(const std::string_view raw, LineCount* const lines) {
+    DirectiveLines found;
+    CodeLexer lexer(raw, &found, lines);
+    lexer.Run();
+    found.codeAfterLast = lexer.sawCodeOutside;
+    return found;
+}
+
+void CodeLexer::Run() {
+    while (at < raw.size()) {
+        switch (mode) {
+        case Mode::CODE:
+            LexCode();
+            break;
+        case Mode::STRING:
+        case Mode::CHAR:
+            LexQuoted();
+            break;
+        case Mode::LINE_COMMENT:
+            LexLineComment();
+            break;
+        case Mode::BLOCK_COMMENT:
+            LexBlockComment();
+            break;
+        }
+    }
+    if (isInPreprocessor) {
+        CloseDirective();
+    }
+}
+
+CodeLexer::CodeLexer(const std::string_view text, DirectiveLines* const lines,
+                     LineCount* const count)
+    : raw(text), directiveLines(lines), lineCount(count) {
+    if (directiveLines != nullptr) {
+        return;
+    }
     out.numLines = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
     // Each raw character yields at most one stripped character, except a line break inside a
     // comment, which yields the break and the comment's blank on the next line.
@@ -201,6 +219,8 @@ void CodeLexer::LexLineBreak() {
     }
     // The splice joins its lines, so a name or number goes on after it.
     isEscaped = false;
+    lastBreakInsideComment = false;
+    lastBreakContinuesDirective = false;
     Emit('\n', at++, DirectiveFlag());
 }
 
@@ -219,7 +239,7 @@ void CodeLexer::LexCommentOpener() {
 void CodeLexer::LexDirectiveHash() {
     // "##" at a line start is one directive.
     if (!isInPreprocessor) {
-        out.directives.push_back({written, LexedCode::npos});
+        OpenDirective();
     }
     isInPreprocessor = true;
     isEscaped = false;
@@ -285,12 +305,12 @@ void CodeLexer::LexLineComment() {
     }
     at = lineBreak + 1;
     const bool continued = raw[lineBreak - 1] == '\\';
-    EndLine(lineBreak);
+    const bool endedDirective = EndLine(lineBreak);
     // A comment line ending in a backslash continues on the next line, which then holds one blank
     // for the comment.
     if (continued) {
         mode = Mode::LINE_COMMENT;
-        Emit(' ', commentStart, 0);
+        CarryCommentOver(endedDirective);
     }
 }
 
@@ -312,13 +332,14 @@ void CodeLexer::LexBlockComment() {
         }
         return;
     }
-    EndLine(i);
+    const bool endedDirective = EndLine(i);
     mode = Mode::BLOCK_COMMENT;
     if (commentContinuesDirective) {
-        outFlags[written - 1] = LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT;
+        MarkLastChar(LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT);
+        lastBreakContinuesDirective = true;
         directiveResumed = true;
     }
-    Emit(' ', commentStart, 0);
+    CarryCommentOver(endedDirective);
 }
 
 void CodeLexer::LexQuoted() {
@@ -333,7 +354,7 @@ void CodeLexer::LexQuoted() {
             // before it.
             if (raw[i - 1] != '\\') {
                 EndLine(i);
-                outFlags[written - 1] = LexedCode::FLAG_ENDS_OPEN_LITERAL;
+                MarkLastChar(LexedCode::FLAG_ENDS_OPEN_LITERAL);
                 return;
             }
             Emit(c, i, directive);
@@ -356,19 +377,77 @@ void CodeLexer::LexQuoted() {
     }
 }
 
-void CodeLexer::EndLine(const std::size_t lineBreak) {
-    if (isInPreprocessor) {
-        out.directives.back().end = written;
+bool CodeLexer::EndLine(const std::size_t lineBreak) {
+    const bool endsDirective = isInPreprocessor;
+    if (endsDirective) {
+        CloseDirective();
     }
     mode = Mode::CODE;
     isInPreprocessor = false;
     isAtLineStart = true;
     tokenStart = LexedCode::npos;
     directiveResumed = false;
+    lastBreakInsideComment = false;
+    lastBreakContinuesDirective = false;
     Emit('\n', lineBreak, 0);
+    return endsDirective;
+}
+
+void CodeLexer::CarryCommentOver(const bool endedDirective) {
+    lastBreakInsideComment = true;
+    if (endedDirective && directiveLines != nullptr) {
+        directiveLines->directives.back().commentPastEnd = commentStart;
+    }
+    Emit(' ', commentStart, 0);
+}
+
+void CodeLexer::OpenDirective() {
+    if (directiveLines == nullptr) {
+        out.directives.push_back({written, LexedCode::npos});
+        return;
+    }
+    std::vector<DirectiveLines::Directive>& directives = directiveLines->directives;
+    if (directives.empty()) {
+        directiveLines->codeBeforeFirst = sawCodeOutside;
+    }
+    sawCodeOutside = false;
+    line += static_cast<std::size_t>(
+        std::count(raw.begin() + static_cast<std::ptrdiff_t>(lineCountedTo),
+                   raw.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    lineCountedTo = at;
+    DirectiveLines::Directive directive;
+    directive.begin = written;
+    directive.end = LexedCode::npos;
+    directive.textBegin = directiveLines->text.size();
+    directive.firstLine = line;
+    directive.bracesOpen = bracesOpen;
+    directive.continuesEarlierDirective = lastBreakContinuesDirective;
+    directive.startsInsideComment = lastBreakInsideComment;
+    directives.push_back(directive);
+}
+
+void CodeLexer::CloseDirective() {
+    if (directiveLines == nullptr) {
+        out.directives.back().end = written;
+    } else {
+        directiveLines->directives.back().end = written;
+    }
+}
+
+void CodeLexer::MarkLastChar(const std::uint8_t flag) {
+    if (directiveLines == nullptr) {
+        outFlags[written - 1] = flag;
+    }
 }
 
 void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+    if (lineCount != nullptr) {
+        lineCount->Add(c);
+    }
+    if (directiveLines != nullptr) {
+        KeepDirectiveChars(std::string_view(&c, 1), rawPosition, flags);
+        return;
+    }
     if (rawPosition != nextRaw) {
         out.positionRuns.push_back({written, rawPosition});
     }
@@ -379,6 +458,14 @@ void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uin
 }
 
 void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const std::uint8_t flags) {
+    const std::string_view chars = raw.substr(begin, end - begin);
+    if (lineCount != nullptr) {
+        lineCount->Add(chars);
+    }
+    if (directiveLines != nullptr) {
+        KeepDirectiveChars(chars, begin, flags);
+        return;
+    }
     if (begin != nextRaw) {
         out.positionRuns.push_back({written, begin});
     }
@@ -387,6 +474,39 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
               raw.begin() + static_cast<std::ptrdiff_t>(end), outChars + written);
     std::fill(outFlags + written, outFlags + written + (end - begin), flags);
     written += end - begin;
+}
+
+void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size_t rawPosition,
+                                   const std::uint8_t flags) {
+    written += chars.size();
+    if ((flags & LexedCode::FLAG_DIRECTIVE) == 0) {
+        NoteCodeOutsideDirectives(chars, flags);
+        return;
+    }
+    std::string& text = directiveLines->text;
+    if (rawPosition != nextRaw) {
+        directiveLines->positionRuns.push_back({text.size(), rawPosition});
+    }
+    nextRaw = rawPosition + chars.size();
+    text.append(chars);
+    directiveLines->literal.insert(directiveLines->literal.end(), chars.size(),
+                                   (flags & LexedCode::FLAG_LITERAL) != 0 ? 1 : 0);
+}
+
+void CodeLexer::NoteCodeOutsideDirectives(const std::string_view chars, const std::uint8_t flags) {
+    if ((flags & LexedCode::FLAG_LITERAL) != 0) {
+        // A literal holds at least its quotes, and its braces are no block's.
+        sawCodeOutside = true;
+        return;
+    }
+    for (const char c : chars) {
+        if (c == '{') {
+            ++bracesOpen;
+        } else if (c == '}' && bracesOpen > 0) {
+            --bracesOpen;
+        }
+        sawCodeOutside = sawCodeOutside || (c != ' ' && c != '\t' && c != '\r' && c != '\n');
+    }
 }
 
 char CodeLexer::JoinedCharAt(std::size_t position) const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "DirectiveLines.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class LineCount;
 
 /// A C++ text as the lexer leaves it: comments replaced by blanks (every line break kept), a map
 /// back to the text it was made from, and what the iterator reports for each character.
@@ -52,11 +56,17 @@ struct LexedCode {
 class CodeLexer {
 public:
     static LexedCode Lex(std::string_view raw);
+    /// The same reading, keeping only the directive lines and the facts about the rest that
+    /// DirectiveLines holds; counts the stripped text's lines into `lines` when one is given.
+    static DirectiveLines LexDirectives(std::string_view raw, LineCount* lines = nullptr);
 
 private:
     enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
 
-    explicit CodeLexer(std::string_view text);
+    /// Writes a LexedCode, or only `directiveLines` when one is given.
+    CodeLexer(std::string_view text, DirectiveLines* directiveLines, LineCount* lines);
+
+    void Run();
 
     void LexCode();
     /// Characters that change no state but the line start and the current name or number: the
@@ -76,11 +86,20 @@ private:
     void LexQuoted();
 
     /// A line break that ends a line (not continued by a splice) ends every literal and the
-    /// directive.
-    void EndLine(std::size_t lineBreak);
+    /// directive; true when it ended a directive.
+    bool EndLine(std::size_t lineBreak);
+    /// The comment open at a line break goes on: its blank starts the next line.
+    void CarryCommentOver(bool endedDirective);
+    void OpenDirective();
+    void CloseDirective();
+    /// Adds `flag` to the stripped character written last, where the whole text is written.
+    void MarkLastChar(std::uint8_t flag);
     void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
     /// Emits raw[begin, end) unchanged, every character with the same flags.
     void EmitCopy(std::size_t begin, std::size_t end, std::uint8_t flags);
+    /// What Emit and EmitCopy do when only the directive lines are kept.
+    void KeepDirectiveChars(std::string_view chars, std::size_t rawPosition, std::uint8_t flags);
+    void NoteCodeOutsideDirectives(std::string_view chars, std::uint8_t flags);
     std::uint8_t DirectiveFlag() const {
         return isInPreprocessor ? LexedCode::FLAG_DIRECTIVE : std::uint8_t{0};
     }
@@ -101,6 +120,9 @@ private:
     const std::string_view raw;
     std::size_t at = 0;
     LexedCode out;
+    /// Where only the directive lines go; null while the whole text is written.
+    DirectiveLines* directiveLines = nullptr;
+    LineCount* lineCount = nullptr;
     char* outChars = nullptr;
     std::uint8_t* outFlags = nullptr;
     std::size_t written = 0;
@@ -121,4 +143,16 @@ private:
     /// The cursor is on the line where a block comment that continued a directive ended: the
     /// directive goes on here.
     bool directiveResumed = false;
+
+    /// What the last line break written was: one inside a comment that goes on after it, and
+    /// one inside a block comment that carries a directive over.
+    bool lastBreakInsideComment = false;
+    bool lastBreakContinuesDirective = false;
+    /// Where only the directive lines are kept: the '{' unmatched so far outside literals and
+    /// directives, whether code stands outside directives since the last one began, and the
+    /// line reached so far with the raw position it was counted to.
+    std::size_t bracesOpen = 0;
+    bool sawCodeOutside = false;
+    std::size_t line = 1;
+    std::size_t lineCountedTo = 0;
 };

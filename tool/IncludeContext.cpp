@@ -1,7 +1,7 @@
 #include "IncludeContext.h"
 
 #include "CharacterClass.h"
-#include "CodeParser.h"
+#include "DirectiveLines.h"
 
 #include <string>
 
@@ -75,49 +75,30 @@ std::string IncludeContextGuardedMacro(const std::string_view name,
 
 } // namespace
 
-/// One walk over a parsed text's directives, in order, with the braces between them.
+/// One walk over a lexed text's directives, in order.
 class IncludeContext::Walk {
 public:
-    Walk(const CodeParser& parsed, const std::vector<std::size_t>& hashes)
-        : parser(parsed), stripped(parsed.GetStrippedOfComments()), includeHashes(hashes) {}
+    Walk(const DirectiveLines& lexed, const std::vector<std::size_t>& hashes)
+        : lines(lexed), includeHashes(hashes) {}
 
     IncludeContext Run() {
-        const std::vector<CodeParser::Span>& directives = parser.GetDirectives();
+        const std::vector<DirectiveLines::Directive>& directives = lines.directives;
         for (std::size_t index = 0; index < directives.size(); ++index) {
-            const CodeParser::Span& span = directives[index];
-            if (context.sites.size() < includeHashes.size()) {
-                CountBraces(span.begin);
-                scanned = span.end;
-            }
+            const DirectiveLines::Directive& directive = directives[index];
             if (context.sites.size() < includeHashes.size() &&
-                includeHashes[context.sites.size()] == span.begin) {
-                context.sites.push_back({depth, braceDepth > 0, sawDefine});
+                includeHashes[context.sites.size()] == directive.begin) {
+                context.sites.push_back({depth, directive.bracesOpen > 0, sawDefine});
                 continue;
             }
-            Read(index, span);
+            Read(index, directive);
         }
-        Conclude(directives);
+        Conclude(directives.size());
         return context;
     }
 
 private:
-    void CountBraces(const std::size_t until) {
-        for (; scanned < until; ++scanned) {
-            const char c = stripped[scanned];
-            if ((c != '{' && c != '}') || parser.IsInLiteral(scanned)) {
-                continue;
-            }
-            if (c == '{') {
-                ++braceDepth;
-            } else if (braceDepth > 0) {
-                --braceDepth;
-            }
-        }
-    }
-
-    void Read(const std::size_t index, const CodeParser::Span& span) {
-        const std::string_view text(stripped.data() + span.begin, span.end - span.begin);
-        IncludeContextDirectiveWords words(text, 1);
+    void Read(const std::size_t index, const DirectiveLines::Directive& directive) {
+        IncludeContextDirectiveWords words(lines.TextOf(directive), 1);
         const std::string_view name = words.Next();
         if (name == "if" || name == "ifdef" || name == "ifndef") {
             if (index == 0) {
@@ -138,27 +119,26 @@ private:
         } else if (name == "pragma" && words.Next() == "once") {
             const std::size_t end = words.End();
             if (words.Next().empty()) {
-                ReadPragmaOnce(span.begin, span.begin + end);
+                ReadPragmaOnce(directive.textBegin, directive.textBegin + end);
             }
         }
     }
 
+    /// `hash` and `afterOnce` are positions in the directive lines' text.
     void ReadPragmaOnce(const std::size_t hash, const std::size_t afterOnce) {
         // Inside the block a classic guard may open, the pragma holds as soon as that guard does.
         const bool outside = depth == 0;
         const bool inGuardBlock = depth == 1 && !guardMacro.empty() && guardEnd == npos;
         std::size_t& begin = outside ? pragmaBegin : pragmaInGuardBegin;
         if ((outside || inGuardBlock) && begin == npos) {
-            begin = parser.StrippedOfComments_To_Raw(hash);
-            (outside ? pragmaEnd : pragmaInGuardEnd) =
-                parser.StrippedOfComments_To_Raw(afterOnce - 1) + 1;
+            begin = lines.ToRaw(hash);
+            (outside ? pragmaEnd : pragmaInGuardEnd) = lines.ToRaw(afterOnce - 1) + 1;
         }
     }
 
-    void Conclude(const std::vector<CodeParser::Span>& directives) {
-        const bool classic = guardDefined && guardEnd + 1 == directives.size() &&
-                             IsBlank(0, directives.front().begin) &&
-                             IsBlank(directives.back().end, stripped.size());
+    void Conclude(const std::size_t directiveCount) {
+        const bool classic = guardDefined && guardEnd + 1 == directiveCount &&
+                             !lines.codeBeforeFirst && !lines.codeAfterLast;
         if (classic) {
             for (IncludeSite& site : context.sites) {
                 --site.conditionalDepth;
@@ -177,22 +157,10 @@ private:
         }
     }
 
-    bool IsBlank(const std::size_t begin, const std::size_t end) const {
-        for (std::size_t at = begin; at < end; ++at) {
-            if (!IncludeContextIsBlank(stripped[at])) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    const CodeParser& parser;
-    const std::string& stripped;
+    const DirectiveLines& lines;
     const std::vector<std::size_t>& includeHashes;
     IncludeContext context;
     std::size_t depth = 0;
-    std::size_t braceDepth = 0;
-    std::size_t scanned = 0;
     bool sawDefine = false;
     std::string guardMacro;
     bool guardDefined = false;
@@ -203,7 +171,7 @@ private:
     std::size_t pragmaInGuardEnd = npos;
 };
 
-IncludeContext IncludeContext::Of(const CodeParser& parser,
+IncludeContext IncludeContext::Of(const DirectiveLines& lines,
                                   const std::vector<std::size_t>& includeHashes) {
-    return Walk(parser, includeHashes).Run();
+    return Walk(lines, includeHashes).Run();
 }

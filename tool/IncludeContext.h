@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class CodeParser;
+struct DirectiveLines;
 
 /// How a file guards itself against being read twice.
 enum class IncludeGuard : unsigned char {
@@ -27,8 +27,8 @@ struct IncludeSite {
     bool afterDefine = false;
 };
 
-/// The guard of a parsed text and the surroundings of its include directives, read from its
-/// directives and braces in one walk.
+/// The guard of a lexed text and the surroundings of its include directives, read from its
+/// directive lines in one walk.
 struct IncludeContext {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -40,9 +40,9 @@ struct IncludeContext {
     /// One per include, in the order of `includeHashes`.
     std::vector<IncludeSite> sites;
 
-    /// The context of the text `parser` was made from; `includeHashes` are the stripped positions
-    /// of the include directives' '#', ascending, each the start of one of the parser's directives.
-    static IncludeContext Of(const CodeParser& parser,
+    /// The context of the text `lines` were lexed from; `includeHashes` are the stripped positions
+    /// of the include directives' '#', ascending, each the start of one of the directives.
+    static IncludeContext Of(const DirectiveLines& lines,
                              const std::vector<std::size_t>& includeHashes);
 
 private:

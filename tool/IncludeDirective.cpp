@@ -1,7 +1,7 @@
 #include "IncludeDirective.h"
 
 #include "CharacterClass.h"
-#include "CodeParser.h"
+#include "CodeLexer.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,94 +36,54 @@ std::size_t IncludeDirective::FindOpeningDelimiter(const std::string_view direct
 }
 
 std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code) {
-    return FindAll(CodeParser(code));
+    return FindAll(CodeLexer::LexDirectives(code));
 }
 
-std::vector<IncludeDirective> IncludeDirective::FindAll(const CodeParser& parser) {
+std::vector<IncludeDirective> IncludeDirective::FindAll(const DirectiveLines& lines) {
     std::vector<IncludeDirective> found;
-    const std::string& stripped = parser.GetStrippedOfComments();
-    CodeParser::IteratorData data;
-    // Only directive lines can hold an include, so the search looks at those alone, and moves
-    // the iterator only to learn the line of an include's '#'.
-    for (const CodeParser::Span& span : parser.GetDirectives()) {
-        const std::string_view text(stripped.data() + span.begin, span.end - span.begin);
-        const std::size_t quote = FindOpeningDelimiter(text);
-        if (quote != npos && !GoesOnFromAnEarlierLine(parser, span)) {
-            parser.AdvanceTo(span.begin, data);
-            Examine(parser, span, quote, data.line, found);
+    for (const DirectiveLines::Directive& directive : lines.directives) {
+        const std::size_t quote = FindOpeningDelimiter(lines.TextOf(directive));
+        // A '#' that a block comment's end carries into an earlier directive starts none.
+        if (quote != npos && !directive.continuesEarlierDirective) {
+            Examine(lines, directive, quote, found);
         }
     }
     return found;
 }
 
-void IncludeDirective::Examine(const CodeParser& parser, const CodeParser::Span& span,
-                               const std::size_t quote, const std::size_t firstLine,
+void IncludeDirective::Examine(const DirectiveLines& lines,
+                               const DirectiveLines::Directive& directive, const std::size_t quote,
                                std::vector<IncludeDirective>& found) {
-    const std::string& stripped = parser.GetStrippedOfComments();
-    IncludeDirective directive;
-    directive.angled = stripped[span.begin + quote] == '<';
-    if (directive.angled) {
-        if (!ReadAngled(stripped, span, span.begin + quote, directive.quotedText)) {
+    const std::string_view text = lines.TextOf(directive);
+    IncludeDirective include;
+    include.angled = text[quote] == '<';
+    if (include.angled) {
+        const std::size_t close = text.find('>', quote + 1);
+        if (close == std::string_view::npos) {
             return;
         }
+        include.quotedText.assign(text.substr(quote + 1, close - quote - 1));
     } else {
-        for (std::size_t at = span.begin + quote + 1;
-             at < span.end && stripped[at] != '"' && parser.IsInLiteral(at); ++at) {
-            directive.quotedText += stripped[at];
+        for (std::size_t at = quote + 1;
+             at < text.size() && text[at] != '"' && lines.IsInLiteral(directive.textBegin + at);
+             ++at) {
+            include.quotedText += text[at];
         }
     }
-    // A line break belongs to the line it starts, as the iterator counts.
+    // A line break belongs to the line it starts, as the line numbers count.
     const auto lineOf = [&](const std::size_t position) {
-        const auto begin = stripped.begin();
-        return firstLine + static_cast<std::size_t>(
-                               std::count(begin + static_cast<std::ptrdiff_t>(span.begin),
-                                          begin + static_cast<std::ptrdiff_t>(position) + 1, '\n'));
+        return directive.firstLine +
+               static_cast<std::size_t>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position) + 1, '\n'));
     };
-    directive.pathLine = lineOf(span.begin + quote);
-    directive.firstLine = firstLine;
-    directive.hashPosition = span.begin;
-    directive.lastLine = lineOf(span.end - 1);
-    const std::size_t firstPosition = span.begin;
-    const std::size_t lastPosition = span.end - 1;
-
+    include.pathLine = lineOf(quote);
+    include.firstLine = directive.firstLine;
+    include.hashPosition = directive.begin;
+    include.lastLine = lineOf(text.size() - 1);
     // Culling must not cut a comment that crosses into or out of the directive's lines.
-    const std::size_t lineBreak = lastPosition + 1;
-    if (lineBreak < stripped.size() && IsInsideComment(parser, lineBreak)) {
-        directive.trailingCommentStart = parser.StrippedOfComments_To_Raw(lineBreak + 1);
+    include.trailingCommentStart = directive.commentPastEnd;
+    if (directive.startsInsideComment) {
+        include.hashAfterOpenComment = lines.ToRaw(directive.textBegin);
     }
-    // Only blanks and tabs stand between the line start and the '#' in the stripped text.
-    const std::size_t previousBreak =
-        firstPosition == 0 ? npos : stripped.rfind('\n', firstPosition - 1);
-    if (previousBreak != npos && IsInsideComment(parser, previousBreak)) {
-        directive.hashAfterOpenComment = parser.StrippedOfComments_To_Raw(firstPosition);
-    }
-    found.push_back(std::move(directive));
-}
-
-bool IncludeDirective::ReadAngled(const std::string& stripped, const CodeParser::Span& span,
-                                  const std::size_t open, std::string& text) {
-    const std::size_t close = stripped.find('>', open + 1);
-    if (close == std::string::npos || close >= span.end) {
-        return false;
-    }
-    text.assign(stripped, open + 1, close - open - 1);
-    return true;
-}
-
-bool IncludeDirective::GoesOnFromAnEarlierLine(const CodeParser& parser,
-                                               const CodeParser::Span& span) {
-    if (span.begin == 0) {
-        return false;
-    }
-    const std::size_t previousBreak = parser.GetStrippedOfComments().rfind('\n', span.begin - 1);
-    return previousBreak != npos && parser.BreaksInsideDirectiveComment(previousBreak);
-}
-
-bool IncludeDirective::IsInsideComment(const CodeParser& parser, const std::size_t lineBreak) {
-    const std::string& stripped = parser.GetStrippedOfComments();
-    if (stripped[lineBreak] != '\n' || lineBreak + 1 >= stripped.size()) {
-        return false;
-    }
-    return parser.StrippedOfComments_To_Raw(lineBreak + 1) <
-           parser.StrippedOfComments_To_Raw(lineBreak);
+    found.push_back(std::move(include));
 }

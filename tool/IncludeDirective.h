@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CodeParser.h"
+#include "DirectiveLines.h"
 
 /// An include of a text: a preprocessor directive whose name (the first word after '#' and any
 /// blanks or tabs) is exactly `include`, and whose next character after the name, past blanks,
@@ -39,29 +39,16 @@ struct IncludeDirective {
     static std::size_t FindOpeningDelimiter(std::string_view directiveText);
 
     /// Every include of `code`, quoted and angle-bracket, in text order; comments and literals are
-    /// seen through the comment-aware parser, so includes inside them do not count. One parse of
+    /// seen through the comment-aware lexer, so includes inside them do not count. One lex of
     /// the text.
     static std::vector<IncludeDirective> FindAll(const std::string& code);
-    /// `FindAll` over a text parsed already, for callers that read more of it.
-    static std::vector<IncludeDirective> FindAll(const CodeParser& parser);
+    /// `FindAll` over the directive lines of a text lexed already, for callers that read more of
+    /// them.
+    static std::vector<IncludeDirective> FindAll(const DirectiveLines& lines);
 
 private:
-    /// Whether the directive `span` stands on a line where a block comment ends that carried an
-    /// earlier directive over its line breaks: the compiler reads the comment as one blank, so
-    /// this '#' is part of the earlier directive, not a directive of its own.
-    static bool GoesOnFromAnEarlierLine(const CodeParser& parser, const CodeParser::Span& span);
-
-    /// Appends the include in the directive `span` to `found`: its opening quote or '<' is at
-    /// `quote` within the span, and its '#' on line `firstLine`.
-    static void Examine(const CodeParser& parser, const CodeParser::Span& span, std::size_t quote,
-                        std::size_t firstLine, std::vector<IncludeDirective>& found);
-
-    /// The text between the '<' at `open` and the next '>' of the directive `span`; false when
-    /// no '>' follows.
-    static bool ReadAngled(const std::string& stripped, const CodeParser::Span& span,
-                           std::size_t open, std::string& text);
-
-    /// Whether the stripped line break at `lineBreak` lies inside a block comment: the stripped
-    /// character after it is that comment's blank, mapped back to before the line break.
-    static bool IsInsideComment(const CodeParser& parser, std::size_t lineBreak);
+    /// Appends the include in `lines`' directive `directive` to `found`: its opening quote or '<'
+    /// is at `quote` within the directive.
+    static void Examine(const DirectiveLines& lines, const DirectiveLines::Directive& directive,
+                        std::size_t quote, std::vector<IncludeDirective>& found);
 };

@@ -1,4 +1,5 @@
 #include "../../fuzz/CodeParserProperties.h"
+#include "../../fuzz/DirectiveLinesProperties.h"
 #include "../../fuzz/MinifyProperties.h"
 #include "../../fuzz/PathProperties.h"
 #include "../../fuzz/PipelineProperties.h"
@@ -52,6 +53,10 @@ void ReplayInputsOf(const std::string& target,
 
 TEST(FuzzRegressions, CodeParserInputsKeepLineBreaksMapAndIteration) {
     ReplayInputsOf("CodeParser", CheckCodeParserProperties);
+}
+
+TEST(FuzzRegressions, CodeParserInputsLexTheirDirectiveLinesAsTheWholeText) {
+    ReplayInputsOf("CodeParser", DirectiveLinesProperties::Check);
 }
 
 TEST(FuzzRegressions, MinifyInputsKeepTheirTokens) {

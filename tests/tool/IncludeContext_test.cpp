@@ -1,6 +1,6 @@
 #include "IncludeContext.h"
 
-#include "CodeParser.h"
+#include "CodeLexer.h"
 #include "IncludeDirective.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 namespace {
 
 IncludeContext ContextOf(const std::string& text) {
-    const CodeParser parser(text);
+    const DirectiveLines lines = CodeLexer::LexDirectives(text);
     std::vector<std::size_t> hashes;
-    for (const IncludeDirective& directive : IncludeDirective::FindAll(parser)) {
+    for (const IncludeDirective& directive : IncludeDirective::FindAll(lines)) {
         hashes.push_back(directive.hashPosition);
     }
-    return IncludeContext::Of(parser, hashes);
+    return IncludeContext::Of(lines, hashes);
 }
 
 const char* GuardName(const IncludeGuard guard) {

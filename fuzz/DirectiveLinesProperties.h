@@ -1,0 +1,132 @@
+#pragma once
+
+#include "../tool/CodeLexer.h"
+#include "../tool/CodeParser.h"
+#include "../tool/LineCount.h"
+#include "PropertyCheck.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// The lex that keeps only the directive lines must tell of every directive what the lex of the
+/// whole text tells: the same stretch, characters, literals and map back into the text, the same
+/// line, the braces open before it, the comments around it; and it must count the lines the walk
+/// over the whole stripped text counts.
+namespace DirectiveLinesProperties {
+
+inline bool IsSpace(const char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// Whether the stripped line break at `lineBreak` lies inside a comment that goes on after it:
+/// the character after it is that comment's blank, mapped back before the line break.
+inline bool IsInsideComment(const CodeParser& parser, const std::size_t lineBreak) {
+    const std::string& stripped = parser.GetStrippedOfComments();
+    return lineBreak + 1 < stripped.size() && stripped[lineBreak] == '\n' &&
+           parser.StrippedOfComments_To_Raw(lineBreak + 1) <
+               parser.StrippedOfComments_To_Raw(lineBreak);
+}
+
+inline bool IsBlank(const std::string& text, const std::size_t begin, const std::size_t end) {
+    for (std::size_t at = begin; at < end; ++at) {
+        if (!IsSpace(text[at])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline void CheckDirective(const CodeParser& parser, const DirectiveLines& lines,
+                           const std::size_t index, const std::size_t bracesOpen) {
+    const std::string& stripped = parser.GetStrippedOfComments();
+    const CodeParser::Span& span = parser.GetDirectives()[index];
+    const DirectiveLines::Directive& directive = lines.directives[index];
+    const std::string at = " of directive " + std::to_string(index);
+    Require(directive.begin == span.begin && directive.end == span.end, "stretch differs" + at);
+    Require(lines.TextOf(directive) ==
+                std::string_view(stripped).substr(span.begin, span.end - span.begin),
+            "characters differ" + at);
+    for (std::size_t offset = 0; offset < span.end - span.begin; ++offset) {
+        const std::size_t textPosition = directive.textBegin + offset;
+        Require(lines.IsInLiteral(textPosition) == parser.IsInLiteral(span.begin + offset),
+                "literal differs" + at);
+        Require(lines.ToRaw(textPosition) == parser.StrippedOfComments_To_Raw(span.begin + offset),
+                "map differs" + at);
+    }
+    CodeParser::IteratorData data;
+    parser.AdvanceTo(span.begin, data);
+    Require(directive.firstLine == data.line, "line differs" + at);
+    Require(directive.bracesOpen == bracesOpen, "open braces differ" + at);
+
+    const std::size_t previousBreak =
+        span.begin == 0 ? std::string::npos : stripped.rfind('\n', span.begin - 1);
+    const bool hasPreviousBreak = previousBreak != std::string::npos;
+    Require(directive.continuesEarlierDirective ==
+                (hasPreviousBreak && parser.BreaksInsideDirectiveComment(previousBreak)),
+            "continuation of an earlier directive differs" + at);
+    Require(directive.startsInsideComment ==
+                (hasPreviousBreak && IsInsideComment(parser, previousBreak)),
+            "comment before the directive differs" + at);
+    const std::size_t commentPastEnd = IsInsideComment(parser, span.end)
+                                           ? parser.StrippedOfComments_To_Raw(span.end + 1)
+                                           : DirectiveLines::npos;
+    Require(directive.commentPastEnd == commentPastEnd, "comment after the directive differs" + at);
+}
+
+/// Lines and blank lines as a walk over the whole stripped text counts them.
+inline void CheckLineCount(const CodeParser& parser, const std::string& raw,
+                           const LineCount& count) {
+    std::size_t lines = 0;
+    std::size_t blankLines = 0;
+    bool lineIsBlank = true;
+    for (const char c : parser.GetStrippedOfComments()) {
+        lineIsBlank = lineIsBlank && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+        if (c == '\n') {
+            ++lines;
+            blankLines += lineIsBlank ? 1 : 0;
+            lineIsBlank = true;
+        }
+    }
+    Require(count.Lines() == lines, "line count differs");
+    Require(count.Lines() == static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n')),
+            "line count differs from the text's line breaks");
+    Require(count.BlankLines() == blankLines, "blank line count differs");
+}
+
+inline void Check(const std::string& raw) {
+    const CodeParser parser(raw);
+    LineCount count;
+    const DirectiveLines lines = CodeLexer::LexDirectives(raw, &count);
+    CheckLineCount(parser, raw, count);
+    const std::vector<CodeParser::Span>& spans = parser.GetDirectives();
+    Require(lines.directives.size() == spans.size(), "number of directives differs");
+    if (spans.empty()) {
+        return;
+    }
+    const std::string& stripped = parser.GetStrippedOfComments();
+    std::size_t bracesOpen = 0;
+    std::size_t scanned = 0;
+    for (std::size_t index = 0; index < spans.size(); ++index) {
+        for (; scanned < spans[index].begin; ++scanned) {
+            const char c = stripped[scanned];
+            if (parser.IsInLiteral(scanned)) {
+                continue;
+            }
+            if (c == '{') {
+                ++bracesOpen;
+            } else if (c == '}' && bracesOpen > 0) {
+                --bracesOpen;
+            }
+        }
+        scanned = spans[index].end;
+        CheckDirective(parser, lines, index, bracesOpen);
+    }
+    Require(lines.codeBeforeFirst == !IsBlank(stripped, 0, spans.front().begin),
+            "code before the first directive differs");
+    Require(lines.codeAfterLast == !IsBlank(stripped, spans.back().end, stripped.size()),
+            "code after the last directive differs");
+}
+
+} // namespace DirectiveLinesProperties

@@ -1,0 +1,91 @@
+#include "../../fuzz/DirectiveLinesProperties.h"
+
+#include "CodeLexer.h"
+#include "LineCount.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts where what a directive is, where it ends and what stands around it is easy to get wrong.
+const std::vector<std::string> trickyTexts = {
+    "",
+    "#",
+    "#include \"a.h\"",
+    "#include \"a.h\"\n",
+    "  #  include <b.h>\nint x;\n",
+    "##define X\n#define Y 1 ## 2\n",
+    "int a; #define NOT_ONE\n",
+    "/* c */ #include \"a.h\"\n",
+    "/* open\n close */ #include \"a.h\"\n",
+    "/* open\n close */ #define X \\\n   1\n",
+    "#define X /* goes\n on */ #include \"a.h\"\nint y;\n",
+    "#define X /* one\n two\n three */ more\n#endif\n",
+    "#include \"a.h\" /* trailing\n comment */ int z;\n",
+    "#include \"a.h\" // line \\\n comment goes on\n#include \"b.h\"\n",
+    "// #include \"no.h\"\n/* #include \"no.h\" */\n",
+    "const char* s = \"#include \\\"no.h\\\"\";\n",
+    "auto r = R\"x(\n#include \"no.h\"\n)x\";\n#include \"yes.h\"\n",
+    "auto r = u8R\"(unterminated\n#define Z\n",
+    "char c = '{'; const char* b = \"}}{\";\n{\n#include \"in.h\"\n}\n#include \"out.h\"\n",
+    "int n = 1'000'000; { { }\n#include \"x.h\"\n} } }\n#include \"y.h\"\n",
+    "\"open literal\n#include \"a.h\"\n'c\n#pragma once\n",
+    "\\\n#define AFTER_SPLICE\n",
+    "#def\\\nine X \\\n  2\nint q;\n",
+    "#include \\\n  \"split.h\"\n",
+    "#ifndef G\r\n#define G\r\n#include \"a.h\"\r\n#endif\r\n",
+    "#ifndef G\n#define G\n#pragma once\n#endif\n  \n",
+    "#ifndef G\n#define G\n#endif\nint after;\n",
+    "x\n#ifndef G\n#define G\n#endif\n",
+    "/* never closed\n#include \"a.h\"\n",
+    "#include \"a.h\" /* never closed\n",
+    "#define S \"abc\\\ndef\"\n#include \"b.h\"\n",
+    "a.R\"(x)\" #b\n{ R\"d(})d\" }\n#include \"c.h\"\n",
+    "1e+5 + 0x1p-3; '\\\\'\n#include \"e.h\"\n",
+    "\n\n   \n// only a comment\n/* and\n another */\ncode();\n",
+    "\t\r\n\\\n \n",
+};
+
+TEST(DirectiveLines, TellEveryDirectiveAsTheLexOfTheWholeText) {
+    for (const std::string& text : trickyTexts) {
+        try {
+            DirectiveLinesProperties::Check(text);
+        } catch (const PropertyViolation& violation) {
+            ADD_FAILURE() << "text: " << ::testing::PrintToString(text) << ": " << violation.what();
+        }
+    }
+}
+
+TEST(DirectiveLines, CountLinesAndLinesOfOnlyBlanksOrComments) {
+    struct Case {
+        std::string text;
+        std::size_t lines;
+        std::size_t blankLines;
+    };
+    const std::vector<Case> cases = {
+        {"", 0, 0},
+        {"int a;", 0, 0},
+        {"int a;\n", 1, 0},
+        {"\n\n", 2, 2},
+        {" \t\r\n", 1, 1},
+        {"// comment\nint a; // comment\n", 2, 1},
+        {"/* a\n b\n c */ int d;\n", 3, 2},
+        {"#define X /* a\n */\n", 2, 1},
+        {"const char* s = \"\\\n\";\n", 2, 0},
+        {"auto r = R\"(\n\n)\";\n", 3, 1},
+        {"x \\\n\n", 2, 1},
+        {"/* open\n\n", 2, 2},
+    };
+    for (const Case& c : cases) {
+        LineCount count;
+        CodeLexer::LexDirectives(c.text, &count);
+        EXPECT_EQ(c.lines, count.Lines()) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(c.blankLines, count.BlankLines()) << ::testing::PrintToString(c.text);
+    }
+}
+
+} // namespace
