@@ -3,6 +3,7 @@
 #include "FileIdentity.h"
 #include "IncludeContext.h"
 #include "IncludeScan.h"
+#include "LineCount.h"
 #include "LineOrigins.h"
 #include "Path.h"
 
@@ -59,6 +60,8 @@ public:
     /// that culling does not parse the text a second time. Whatever rewrites `content` resets
     /// it, and the culler then scans the text it is given.
     std::optional<IncludeScan> scanOfContent;
+    /// The lines of the text as read, counted when the loader scanned it while scans count lines.
+    LineCount linesAsRead;
     /// How far the loader has followed `includes`.
     enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
     FollowState followState = FollowState::NotFollowed;

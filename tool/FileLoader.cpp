@@ -103,6 +103,7 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
             file->includes.push_back(std::move(include));
         }
     }
+    file->linesAsRead = scan.lines;
     file->scanOfContent = std::move(scan);
 }
 

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "CodeParser.h"
 #include "Commandline.h"
 #include "CommentStripper.h"
 #include "Depfile.h"
@@ -22,6 +21,7 @@
 #include "FileExtensions.h"
 #include "FileLoader.h"
 #include "IncludeCuller.h"
+#include "IncludeScan.h"
 #include "IncludeSearch.h"
 #include "InlineLayout.h"
 #include "LayoutWarnings.h"
@@ -87,10 +87,12 @@ void Framework::Pipeline() {
     RegisterSourceFileExtensions();
     status.Info("[Module: Main] Finished registering file extensions...");
 
-    // Only the line count and the include-once guards of the inline layout read the texts as
-    // read; without them they would be a second copy of the project.
+    // The line count is taken while the loader scans each text as read; only the include-once
+    // guards of the inline layout read those texts later, and without them they would be a
+    // second copy of the project.
     const bool countsLoc = !options.toStdout && options.loc;
-    FileDictionary::KeepTextsAsRead(countsLoc || options.inlineIncludes);
+    IncludeScan::CountLines(countsLoc);
+    FileDictionary::KeepTextsAsRead(options.inlineIncludes);
     try {
         // The workers end with the ingestion, also when it fails.
         const ReadAhead readAhead(ReadThreads());
@@ -111,7 +113,7 @@ void Framework::Pipeline() {
     }
 
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    if (!countsLoc && options.inlineIncludes) {
+    if (options.inlineIncludes) {
         // The culler has told which files hold a `#pragma once`; only their guards need the
         // texts as read.
         ReleaseFileTexts(&File::originalContent,
@@ -122,7 +124,7 @@ void Framework::Pipeline() {
     MergeFiles();
     // The merged texts hold the working texts now.
     ReleaseFileTexts(&File::content);
-    if (!countsLoc && options.inlineIncludes) {
+    if (options.inlineIncludes) {
         ReleaseFileTexts(&File::originalContent);
     }
     status.Info("[Module: Main] Finished merge...");
@@ -490,30 +492,14 @@ void Framework::CountLoc() {
     std::size_t sourceLines = 0;
     std::size_t blankLines = 0;
     for (const auto& file : FileDictionary::GetAllFiles()) {
-        const std::size_t lines = StringTools::CountChar(file->originalContent, '\n');
+        const std::size_t lines = file->linesAsRead.Lines();
         totalLines += lines;
         if (file->type == FILE_TYPE::HEADER) {
             headerLines += lines;
         } else if (file->type == FILE_TYPE::SOURCE) {
             sourceLines += lines;
         }
-
-        // Walking the parser sees every comment as blanks, so comment-only lines count as blank.
-        const CodeParser parser(file->originalContent);
-        CodeParser::IteratorData data;
-        bool lineIsBlank = true;
-        while (parser.GetNextChar(data)) {
-            const char c = data.c;
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-                lineIsBlank = false;
-            }
-            if (c == '\n') {
-                if (lineIsBlank) {
-                    ++blankLines;
-                }
-                lineIsBlank = true;
-            }
-        }
+        blankLines += file->linesAsRead.BlankLines();
     }
     std::cout << LocReport(totalLines, headerLines, sourceLines, blankLines) << std::flush;
 }
