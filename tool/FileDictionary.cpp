@@ -2,12 +2,12 @@
 
 #include "FileExtensions.h"
 #include "LoadFailure.h"
-#include "ProjectFileReader.h"
-#include "ReadAhead.h"
 
 #include <cerrno>
+#include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 std::vector<std::shared_ptr<File>> FileDictionary::files;
 std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
@@ -22,11 +22,12 @@ std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status)
     if (lookup_files.count(keyText) != 0) {
         throw std::runtime_error(AlreadyLoadedMessage(keyText));
     }
-    return Load(path, keyText, status);
+    Reading reading = StartReading(keyText);
+    return Load(path, keyText, reading, status);
 }
 
 std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& keyText,
-                                           Status& status) {
+                                           Reading& reading, Status& status) {
     status.Info("[Module: FileDictionary] Reading file: " + keyText);
     const FILE_TYPE type = FileExtensions::GetFiletypeByExtension(path.GetExtension());
     if (type == UNKNOWN) {
@@ -55,7 +56,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
     errno = 0;
-    if (!Read(keyText, *file)) {
+    if (!Read(reading, *file)) {
         // A replacement reader need not tell why it failed.
         const int systemError = errno != 0 ? errno : EIO;
         throw LoadFailure(UnableToOpenMessage(keyText), PrintableKeyText(keyText), systemError);
@@ -75,11 +76,12 @@ std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     if (found != lookup_files.end()) {
         return found->second;
     }
-    if (std::shared_ptr<File> same = AdoptOtherName(keyText, status)) {
+    Reading reading = StartReading(keyText);
+    if (std::shared_ptr<File> same = AdoptOtherName(keyText, reading.Identity(), status)) {
         return same;
     }
     try {
-        return Load(path, keyText, status);
+        return Load(path, keyText, reading, status);
     } catch (const LoadFailure& failure) {
         throw LoadFailure(FailedToLoadMessage(keyText, failure.what()), failure);
     } catch (const std::runtime_error& error) {
@@ -87,10 +89,10 @@ std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     }
 }
 
-std::shared_ptr<File> FileDictionary::AdoptOtherName(const std::string& keyText, Status& status) {
-    std::optional<FileIdentity> identity;
-    if (lookup_identities.empty() || !ProjectFileReader::IsExistingFile(keyText, identity) ||
-        !identity) {
+std::shared_ptr<File> FileDictionary::AdoptOtherName(const std::string& keyText,
+                                                     const std::optional<FileIdentity>& identity,
+                                                     Status& status) {
+    if (!identity) {
         return nullptr;
     }
     const auto found = lookup_identities.find(*identity);
@@ -149,19 +151,35 @@ void FileDictionary::Free() {
     lookup_identities.clear();
 }
 
-bool FileDictionary::Read(const std::string& keyText, File& file) {
-    ReadAhead::Result ahead;
-    if (ReadAhead::Take(keyText, ahead)) {
-        file.identity = ahead.identity;
-        // Read on another thread, whose errno is its own.
-        errno = ahead.systemError;
-        if (ahead.read) {
-            file.content = std::move(ahead.text);
-            file.scanOfContent = std::move(ahead.scan);
-        }
-        return ahead.read;
+FileDictionary::Reading FileDictionary::StartReading(const std::string& keyText) {
+    Reading reading;
+    reading.ahead = ReadAhead::Take(keyText, reading.result);
+    if (!reading.ahead) {
+        reading.opened = ProjectFileReader::Open(keyText);
     }
-    return ProjectFileReader::ReadText(keyText, file.content, file.identity);
+    return reading;
+}
+
+const std::optional<FileIdentity>& FileDictionary::Reading::Identity() const {
+    return ahead ? result.identity : opened.Identity();
+}
+
+bool FileDictionary::Read(Reading& reading, File& file) {
+    file.identity = reading.Identity();
+    if (!reading.ahead) {
+        return ProjectFileReader::ReadOpened(reading.opened, file.content);
+    }
+    ReadAhead::Result& ahead = reading.result;
+    if (ahead.failure) {
+        std::rethrow_exception(ahead.failure);
+    }
+    // Read on another thread, whose errno is its own.
+    errno = ahead.systemError;
+    if (ahead.read) {
+        file.content = std::move(ahead.text);
+        file.scanOfContent = std::move(ahead.scan);
+    }
+    return ahead.read;
 }
 
 void FileDictionary::KeepTextsAsRead(const bool keep) {

@@ -2,6 +2,8 @@
 
 #include "File.h"
 #include "Path.h"
+#include "ProjectFileReader.h"
+#include "ReadAhead.h"
 #include "Status.h"
 
 #include <memory>
@@ -46,15 +48,29 @@ public:
     static void KeepTextsAsRead(bool keep);
 
 private:
-    /// `LoadFile` of a path whose key text is known already and not loaded yet.
-    static std::shared_ptr<File> Load(const Path& path, const std::string& keyText, Status& status);
+    /// Where a file's bytes come from: the workers' result when they read it ahead, else the file
+    /// opened here. Either way its identity is known before anything is registered, from the one
+    /// look at the file that its reading takes.
+    struct Reading {
+        bool ahead = false;
+        ReadAhead::Result result;
+        ProjectFileReader::OpenFile opened;
 
-    /// The loaded file that `keyText` names under another name, recorded as that file's from now
-    /// on; null when it names no loaded file.
-    static std::shared_ptr<File> AdoptOtherName(const std::string& keyText, Status& status);
-    /// Reads the file into `file`: from the workers reading ahead when they have it, else here.
-    /// False when it cannot be read.
-    static bool Read(const std::string& keyText, File& file);
+        const std::optional<FileIdentity>& Identity() const;
+    };
+    static Reading StartReading(const std::string& keyText);
+
+    /// `LoadFile` of a path whose key text is known already and not loaded yet.
+    static std::shared_ptr<File> Load(const Path& path, const std::string& keyText,
+                                      Reading& reading, Status& status);
+
+    /// The loaded file with `identity` that `keyText` names under another name, recorded as that
+    /// file's from now on; null when it names no loaded file.
+    static std::shared_ptr<File> AdoptOtherName(const std::string& keyText,
+                                                const std::optional<FileIdentity>& identity,
+                                                Status& status);
+    /// Reads the file into `file`. False when it cannot be read.
+    static bool Read(Reading& reading, File& file);
 
     /// The key text as messages show it: a NUL byte (possible in an include's quoted text) as the
     /// two characters \0, since a message travels as a C string and would end there.

@@ -10,21 +10,71 @@
 
 ProjectFileReader::ReadFunction ProjectFileReader::replacementReader;
 
+ProjectFileReader::OpenFile::OpenFile(OpenFile&& other) noexcept
+    : descriptor(other.descriptor), size(other.size), error(other.error), identity(other.identity),
+      replaced(other.replaced), replacementRead(other.replacementRead),
+      replacementBytes(std::move(other.replacementBytes)) {
+    other.descriptor = -1;
+}
+
+ProjectFileReader::OpenFile& ProjectFileReader::OpenFile::operator=(OpenFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor = other.descriptor;
+        size = other.size;
+        error = other.error;
+        identity = other.identity;
+        replaced = other.replaced;
+        replacementRead = other.replacementRead;
+        replacementBytes = std::move(other.replacementBytes);
+        other.descriptor = -1;
+    }
+    return *this;
+}
+
+ProjectFileReader::OpenFile::~OpenFile() {
+    Close();
+}
+
+void ProjectFileReader::OpenFile::Close() {
+    if (descriptor >= 0) {
+        // Closing may change errno, which tells why a read failed.
+        const int kept = errno;
+        close(descriptor);
+        errno = kept;
+        descriptor = -1;
+    }
+}
+
+ProjectFileReader::OpenFile ProjectFileReader::Open(const std::string& name) {
+    if (!replacementReader) {
+        return OpenOnDisk(name);
+    }
+    OpenFile file;
+    file.replaced = true;
+    file.replacementRead = replacementReader(name, file.replacementBytes);
+    return file;
+}
+
+bool ProjectFileReader::ReadOpened(OpenFile& file, std::string& text) {
+    std::string bytes;
+    const bool read = ReadBytes(file, bytes);
+    text = read ? ToStoredText(std::move(bytes)) : std::string();
+    return read;
+}
+
 bool ProjectFileReader::Read(const std::string& name, std::string& bytes,
                              std::optional<FileIdentity>& identity) {
-    identity.reset();
-    if (replacementReader) {
-        return replacementReader(name, bytes);
-    }
-    return ReadFromDisk(name, bytes, identity);
+    OpenFile file = Open(name);
+    identity = file.identity;
+    return ReadBytes(file, bytes);
 }
 
 bool ProjectFileReader::ReadText(const std::string& name, std::string& text,
                                  std::optional<FileIdentity>& identity) {
-    std::string bytes;
-    const bool read = Read(name, bytes, identity);
-    text = read ? ToStoredText(std::move(bytes)) : std::string();
-    return read;
+    OpenFile file = Open(name);
+    identity = file.identity;
+    return ReadOpened(file, text);
 }
 
 std::string ProjectFileReader::ToStoredText(std::string bytes) {
@@ -69,36 +119,46 @@ void ProjectFileReader::Replace(ReadFunction replacement) {
     replacementReader = std::move(replacement);
 }
 
-bool ProjectFileReader::ReadFromDisk(const std::string& name, std::string& bytes,
-                                     std::optional<FileIdentity>& identity) {
+ProjectFileReader::OpenFile ProjectFileReader::OpenOnDisk(const std::string& name) {
+    OpenFile file;
     // The system cuts a name at its first NUL byte, which would read another file (`x` for an
     // include of "x<NUL>.h") under this file's name.
     if (name.find('\0') != std::string::npos) {
-        errno = ENOENT;
-        return false;
+        file.error = ENOENT;
+        return file;
     }
     // Opening a FIFO for reading waits for a writer unless it is opened without blocking; its
     // kind is then known before anything waits on it.
-    const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        return false;
+    file.descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file.descriptor < 0) {
+        file.error = errno;
+        return file;
     }
     struct stat status {};
-    const bool hasStatus = fstat(descriptor, &status) == 0;
+    const bool hasStatus = fstat(file.descriptor, &status) == 0;
     if (!hasStatus || !S_ISREG(status.st_mode)) {
         // A directory is no text; a FIFO or a device has no end to read to, and the system's
         // answer for a file that offers no such reading is ENXIO.
-        const int error = !hasStatus ? errno : S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
-        close(descriptor);
-        errno = error;
+        file.error = !hasStatus ? errno : S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+        file.Close();
+        return file;
+    }
+    file.identity = FileIdentity::Of(status);
+    file.size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
+bool ProjectFileReader::ReadBytes(OpenFile& file, std::string& bytes) {
+    if (file.replaced) {
+        bytes = std::move(file.replacementBytes);
+        return file.replacementRead;
+    }
+    if (file.descriptor < 0) {
+        errno = file.error;
         return false;
     }
-    identity = FileIdentity::Of(status);
-    const bool read = ReadToEnd(descriptor, static_cast<std::size_t>(status.st_size), bytes);
-    // Closing may change errno, which tells why the read failed.
-    const int readError = errno;
-    close(descriptor);
-    errno = readError;
+    const bool read = ReadToEnd(file.descriptor, file.size, bytes);
+    file.Close();
     return read;
 }
 
@@ -131,6 +191,11 @@ bool ProjectFileReader::ReadToEnd(const int descriptor, const std::size_t expect
             break;
         }
         size += static_cast<std::size_t>(count);
+        // As long as its status told, in reads that stopped short of the room left: that is the
+        // end, and one more read would only say so.
+        if (size == expected) {
+            break;
+        }
     }
     bytes.resize(size);
     return true;

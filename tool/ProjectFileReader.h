@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,44 @@
 /// licence file. Replaceable so that tests can make reading fail.
 class ProjectFileReader {
 public:
+    /// A file opened for reading, after the one look at its status that tells its kind and its
+    /// identity; the file is closed when this goes. Read it with `ReadOpened`.
+    class OpenFile {
+    public:
+        OpenFile() = default;
+        OpenFile(OpenFile&& other) noexcept;
+        OpenFile& operator=(OpenFile&& other) noexcept;
+        OpenFile(const OpenFile&) = delete;
+        OpenFile& operator=(const OpenFile&) = delete;
+        ~OpenFile();
+
+        /// The identity of the file opened, when it is a regular file (never with a
+        /// replacement reader).
+        const std::optional<FileIdentity>& Identity() const { return identity; }
+
+    private:
+        friend class ProjectFileReader;
+        void Close();
+
+        int descriptor = -1;
+        std::size_t size = 0;
+        /// Why it cannot be read (an errno value); 0 when it can.
+        int error = 0;
+        std::optional<FileIdentity> identity;
+        /// With a replacement reader: what it read, and whether it could.
+        bool replaced = false;
+        bool replacementRead = false;
+        std::string replacementBytes;
+    };
+
+    /// Opens `name` and looks at its status once; a file that cannot be read (missing, no regular
+    /// file, a name with a NUL byte) gives an `OpenFile` whose reading fails with the reason.
+    static OpenFile Open(const std::string& name);
+
+    /// Reads the opened file to its end and turns its bytes into their stored text
+    /// (`ToStoredText`); false, with errno telling why, when it cannot be read.
+    static bool ReadOpened(OpenFile& file, std::string& text);
+
     /// Reads the whole file `name` into `bytes`; false when it cannot be opened or read to its end,
     /// when it is no regular file (a directory, a FIFO, a device: never waited on), and for a name
     /// holding a NUL byte, which names no file. Throws std::bad_alloc for a file larger than the
@@ -40,10 +79,12 @@ public:
     static void Replace(ReadFunction replacement);
 
 private:
-    static bool ReadFromDisk(const std::string& name, std::string& bytes,
-                             std::optional<FileIdentity>& identity);
+    static OpenFile OpenOnDisk(const std::string& name);
 
-    /// Reads from `descriptor` until its end into `bytes`, sized `expected` beforehand.
+    /// The bytes of the opened file; false, with errno set, when they cannot be read.
+    static bool ReadBytes(OpenFile& file, std::string& bytes);
+
+    /// Reads from `descriptor` until its end into `bytes`; `expected` is the size its status told.
     static bool ReadToEnd(int descriptor, std::size_t expected, std::string& bytes);
 
     static ReadFunction replacementReader;

@@ -72,30 +72,27 @@ bool ReadAhead::Take(const std::string& keyText, Result& result) {
         // pops it later finds it started.
         entry.state = State::Running;
         lock.unlock();
-        ReadAhead& pool = *active;
-        const auto forget = [&pool, &keyText] {
-            const std::lock_guard<std::mutex> relock(pool.mutex);
-            pool.entries.erase(keyText);
-        };
-        try {
-            result = Produce(keyText);
-        } catch (...) {
-            forget();
-            throw;
-        }
-        forget();
+        result = ProduceCatching(keyText);
+        lock.lock();
+        active->entries.erase(keyText);
         return true;
     }
     active->takerWaits = true;
     active->done.wait(lock, [&entry] { return entry.state == State::Done; });
     active->takerWaits = false;
-    const std::exception_ptr failure = entry.failure;
     result = std::move(entry.result);
     active->entries.erase(found);
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
     return true;
+}
+
+ReadAhead::Result ReadAhead::ProduceCatching(const std::string& keyText) {
+    try {
+        return Produce(keyText);
+    } catch (...) {
+        Result failed;
+        failed.failure = std::current_exception();
+        return failed;
+    }
 }
 
 ReadAhead::Result ReadAhead::Produce(const std::string& keyText) {
@@ -126,17 +123,10 @@ void ReadAhead::Work() {
         Entry& entry = found->second;
         entry.state = State::Running;
         lock.unlock();
-        Result result;
-        std::exception_ptr failure;
-        try {
-            result = Produce(keyText);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        Result result = ProduceCatching(keyText);
         lock.lock();
         // Entries are erased only once done, and unordered_map keeps references to the others.
         entry.result = std::move(result);
-        entry.failure = failure;
         entry.state = State::Done;
         if (takerWaits) {
             done.notify_all();

@@ -33,6 +33,9 @@ public:
         /// The errno of a failed read; 0 when the read told none.
         int systemError = 0;
         IncludeScan scan;
+        /// What reading or examining the file threw (running out of memory), for the taker to
+        /// rethrow where a read on its own thread would have thrown it.
+        std::exception_ptr failure;
     };
 
     /// Starts `threads` workers; fewer than two start none, and the files are read when loaded.
@@ -47,7 +50,8 @@ public:
     static void Request(const std::vector<std::string>& keyTexts);
 
     /// The result for `keyText` when it was requested and not taken yet, waiting for it or
-    /// producing it on this thread when no worker has started it; false otherwise.
+    /// producing it on this thread when no worker has started it; false otherwise. Never throws
+    /// what producing it threw: that is the result's `failure`.
     static bool Take(const std::string& keyText, Result& result);
 
     /// Reads and examines one file: what a worker does for each request.
@@ -58,10 +62,11 @@ private:
     struct Entry {
         State state = State::Queued;
         Result result;
-        std::exception_ptr failure;
     };
 
     void Work();
+    /// `Produce`, with what it throws kept as the result's `failure`.
+    static Result ProduceCatching(const std::string& keyText);
 
     static ReadAhead* active;
 

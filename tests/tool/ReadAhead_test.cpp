@@ -3,6 +3,7 @@
 #include "IncludeCuller.h"
 #include "ReadAhead.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,4 +121,29 @@ TEST_F(ReadAheadTest, DoesNothingWithoutAPoolOrWithOneThread) {
     const ReadAhead one(1);
     ReadAhead::Request({"./a.h"});
     EXPECT_FALSE(ReadAhead::Take("./a.h", result));
+}
+
+// The workers' result carries the identity that tells a second name of a loaded file, so that
+// the walk needs no look of its own at the disk for it.
+TEST_F(ReadAheadTest, AnEntryReadAheadUnderASecondNameIsTheFileLoadedFirst) {
+    Write("src/main.cpp", "#include \"../include/api.h\"\nint main() { return 0; }\n");
+    Write("include/api.h", "#pragma once\nint Api();\n");
+    std::filesystem::create_hard_link("src/main.cpp", "main.cpp");
+    std::filesystem::create_symlink("../include/api.h", "src/api.h");
+    const std::vector<std::string> entries = {"./src/main.cpp", "./main.cpp", "./src/api.h"};
+    for (const unsigned threads : {1u, 4u}) {
+        FileDictionary::Free();
+        RecordingStatus recorded;
+        const std::vector<std::string> described = LoadWith(threads, entries, recorded);
+        EXPECT_EQ(described.size(), 2u) << threads << " threads";
+        EXPECT_EQ(recorded.Infos(), "[Module: FileDictionary] Reading file: ./src/main.cpp\n"
+                                    "[Module: FileLoader] Looking for includes: ./src/main.cpp\n"
+                                    "[Module: FileDictionary] Reading file: ./include/api.h\n"
+                                    "[Module: FileLoader] Looking for includes: ./include/api.h\n"
+                                    "[Module: FileDictionary] Same file as ./src/main.cpp: "
+                                    "./main.cpp\n"
+                                    "[Module: FileDictionary] Same file as ./include/api.h: "
+                                    "./src/api.h\n")
+            << threads << " threads";
+    }
 }
