@@ -12,14 +12,13 @@
 std::vector<std::shared_ptr<File>> FileDictionary::files;
 std::vector<std::shared_ptr<HeaderFile>> FileDictionary::headerFiles;
 std::vector<std::shared_ptr<SourceFile>> FileDictionary::sourceFiles;
-std::unordered_map<std::string, std::shared_ptr<File>> FileDictionary::lookup_files;
-std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
-    FileDictionary::lookup_identities;
+TextIndex FileDictionary::lookup_files;
+HashSlots FileDictionary::lookup_identities;
 bool FileDictionary::keepsTextsAsRead = true;
 
 std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
-    if (lookup_files.count(keyText) != 0) {
+    if (Find(keyText) != nullptr) {
         throw std::runtime_error(AlreadyLoadedMessage(keyText));
     }
     Reading reading = StartReading(keyText);
@@ -47,7 +46,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
         throw LoadFailure(UnknownExtensionMessage(keyText, 2), PrintableKeyText(keyText), 0);
     }
     files.push_back(file);
-    lookup_files.emplace(keyText, file);
+    lookup_files.Insert(keyText, files.size() - 1);
 
     file->type = type;
     file->path = path;
@@ -62,7 +61,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
         throw LoadFailure(UnableToOpenMessage(keyText), PrintableKeyText(keyText), systemError);
     }
     if (file->identity) {
-        lookup_identities.emplace(*file->identity, file);
+        lookup_identities.Insert(FileIdentity::Hash()(*file->identity), files.size() - 1);
     }
     if (keepsTextsAsRead) {
         file->originalContent = file->content;
@@ -72,9 +71,8 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
 
 std::shared_ptr<File> FileDictionary::EzLoad(const Path& path, Status& status) {
     const std::string keyText = path.ToString('/');
-    const auto found = lookup_files.find(keyText);
-    if (found != lookup_files.end()) {
-        return found->second;
+    if (const std::shared_ptr<File>* found = Find(keyText)) {
+        return *found;
     }
     Reading reading = StartReading(keyText);
     if (std::shared_ptr<File> same = AdoptOtherName(keyText, reading.Identity(), status)) {
@@ -95,29 +93,40 @@ std::shared_ptr<File> FileDictionary::AdoptOtherName(const std::string& keyText,
     if (!identity) {
         return nullptr;
     }
-    const auto found = lookup_identities.find(*identity);
-    if (found == lookup_identities.end()) {
+    const std::size_t place = PlaceOf(*identity);
+    if (place == HashSlots::npos) {
         return nullptr;
     }
-    lookup_files.emplace(keyText, found->second);
+    lookup_files.Insert(keyText, place);
+    const std::shared_ptr<File>& same = files[place];
     status.Info("[Module: FileDictionary] Same file as " +
-                PrintableKeyText(found->second->path.ToString('/')) + ": " +
-                PrintableKeyText(keyText));
-    return found->second;
+                PrintableKeyText(same->path.ToString('/')) + ": " + PrintableKeyText(keyText));
+    return same;
 }
 
 bool FileDictionary::IsFileAlreadyLoaded(const Path& path) {
-    return lookup_files.count(path.ToString('/')) != 0;
+    return Find(path.ToString('/')) != nullptr;
 }
 
 std::shared_ptr<File> FileDictionary::GetFile(const Path& path) {
-    const auto found = lookup_files.find(path.ToString('/'));
-    return found == lookup_files.end() ? nullptr : found->second;
+    const std::shared_ptr<File>* found = Find(path.ToString('/'));
+    return found == nullptr ? nullptr : *found;
 }
 
 std::shared_ptr<File> FileDictionary::GetFileByIdentity(const FileIdentity& identity) {
-    const auto found = lookup_identities.find(identity);
-    return found == lookup_identities.end() ? nullptr : found->second;
+    const std::size_t place = PlaceOf(identity);
+    return place == HashSlots::npos ? nullptr : files[place];
+}
+
+std::size_t FileDictionary::PlaceOf(const FileIdentity& identity) {
+    return lookup_identities.Find(
+        FileIdentity::Hash()(identity),
+        [&identity](const std::size_t at) { return files[at]->identity == identity; });
+}
+
+const std::shared_ptr<File>* FileDictionary::Find(const std::string& keyText) {
+    const std::size_t place = lookup_files.Find(keyText);
+    return place == TextIndex::npos ? nullptr : &files[place];
 }
 
 // A file is made as a HeaderFile or a SourceFile by its type, so its type tells the cast.
@@ -147,8 +156,8 @@ void FileDictionary::Free() {
     files.clear();
     headerFiles.clear();
     sourceFiles.clear();
-    lookup_files.clear();
-    lookup_identities.clear();
+    lookup_files.Clear();
+    lookup_identities.Clear();
 }
 
 FileDictionary::Reading FileDictionary::StartReading(const std::string& keyText) {

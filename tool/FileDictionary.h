@@ -1,14 +1,15 @@
 #pragma once
 
 #include "File.h"
+#include "HashSlots.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
 #include "ReadAhead.h"
 #include "Status.h"
+#include "TextIndex.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 /// Every loaded project file, once, under its key text (`Path::ToString('/')`), in load order. A
@@ -72,6 +73,11 @@ private:
     /// Reads the file into `file`. False when it cannot be read.
     static bool Read(Reading& reading, File& file);
 
+    /// The loaded file under this key text, or null.
+    static const std::shared_ptr<File>* Find(const std::string& keyText);
+    /// The place in `files` of the file with this identity, or `HashSlots::npos`.
+    static std::size_t PlaceOf(const FileIdentity& identity);
+
     /// The key text as messages show it: a NUL byte (possible in an include's quoted text) as the
     /// two characters \0, since a message travels as a C string and would end there.
     static std::string PrintableKeyText(const std::string& keyText);
@@ -84,8 +90,9 @@ private:
     static std::vector<std::shared_ptr<File>> files;
     static std::vector<std::shared_ptr<HeaderFile>> headerFiles;
     static std::vector<std::shared_ptr<SourceFile>> sourceFiles;
-    static std::unordered_map<std::string, std::shared_ptr<File>> lookup_files;
-    static std::unordered_map<FileIdentity, std::shared_ptr<File>, FileIdentity::Hash>
-        lookup_identities;
+    /// Every name a file is known under, to its place in `files`.
+    static TextIndex lookup_files;
+    /// Places in `files` of the files whose identity is known, by that identity.
+    static HashSlots lookup_identities;
     static bool keepsTextsAsRead;
 };
