@@ -1,9 +1,25 @@
 #include "Path.h"
 
-#include "StringTools.h"
-
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+/// Calls `visit` with each segment of `joined`, the segments with '/' between them.
+template <typename Visit>
+void PathForEachSegment(const std::string_view joined, const Visit& visit) {
+    std::size_t start = 0;
+    while (start < joined.size()) {
+        std::size_t end = joined.find('/', start);
+        if (end == std::string_view::npos) {
+            end = joined.size();
+        }
+        visit(joined.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
 
 Path::Path(const char* text) : Path(std::string(text)) {}
 
@@ -19,7 +35,7 @@ Path& Path::operator=(const Path& other) {
 }
 
 Path& Path::operator=(Path&& other) noexcept {
-    // Moving a vector onto itself would empty it.
+    // Moving a string onto itself would empty it.
     if (this != &other) {
         segments = std::move(other.segments);
         absolute = other.absolute;
@@ -35,11 +51,16 @@ void Path::ParseSegments(const std::string& text) {
 }
 
 void Path::AppendSegments(const std::string& text) {
-    for (std::string& piece : StringTools::Split(text, '/')) {
-        if (!piece.empty()) {
-            segments.push_back(std::move(piece));
+    // The non-empty pieces between '/' characters, as splitting the text at '/' gives them.
+    PathForEachSegment(text, [this](const std::string_view piece) {
+        if (piece.empty()) {
+            return;
         }
-    }
+        if (!segments.empty()) {
+            segments += '/';
+        }
+        segments.append(piece.data(), piece.size());
+    });
     CollapseSelf();
 }
 
@@ -50,7 +71,10 @@ Path& Path::operator+=(const Path& other) {
         absolute = true;
         return *this;
     }
-    segments.insert(segments.end(), other.segments.begin(), other.segments.end());
+    if (!segments.empty() && !other.segments.empty()) {
+        segments += '/';
+    }
+    segments += other.segments;
     return *this;
 }
 
@@ -60,40 +84,55 @@ Path Path::operator+(const Path& other) const {
     return sum;
 }
 
-std::vector<const std::string*> Path::KeptSegments() const {
-    std::vector<const std::string*> kept;
-    kept.reserve(segments.size());
-    for (const std::string& segment : segments) {
+std::vector<std::string_view> Path::KeptSegments() const {
+    std::vector<std::string_view> kept;
+    PathForEachSegment(segments, [this, &kept](const std::string_view segment) {
         if (segment == ".") {
-            continue;
+            return;
         }
-        if (segment == ".." && !kept.empty() && *kept.back() != "..") {
+        if (segment == ".." && !kept.empty() && kept.back() != "..") {
             kept.pop_back();
-            continue;
+            return;
         }
         // The root is its own parent.
         if (segment == ".." && absolute) {
-            continue;
+            return;
         }
-        kept.push_back(&segment);
-    }
+        kept.push_back(segment);
+    });
     return kept;
+}
+
+bool Path::HasDotSegments() const {
+    bool found = false;
+    PathForEachSegment(segments, [&found](const std::string_view segment) {
+        found = found || segment == "." || segment == "..";
+    });
+    return found;
+}
+
+void Path::Store(const std::vector<std::string_view>& kept) {
+    std::string joined;
+    for (const std::string_view segment : kept) {
+        if (!joined.empty()) {
+            joined += '/';
+        }
+        joined.append(segment.data(), segment.size());
+    }
+    segments = std::move(joined);
 }
 
 std::vector<std::string> Path::CollapseSegments() const {
     std::vector<std::string> collapsed;
-    for (const std::string* segment : KeptSegments()) {
-        collapsed.push_back(*segment);
+    for (const std::string_view segment : KeptSegments()) {
+        collapsed.emplace_back(segment);
     }
     return collapsed;
 }
 
 void Path::CollapseSelf() {
-    const bool collapsesAlready =
-        std::none_of(segments.begin(), segments.end(),
-                     [](const std::string& segment) { return segment == "." || segment == ".."; });
-    if (!collapsesAlready) {
-        segments = CollapseSegments();
+    if (HasDotSegments()) {
+        Store(KeptSegments());
     }
 }
 
@@ -105,13 +144,10 @@ bool Path::operator==(const Path& other) const {
     if (absolute != other.absolute) {
         return false;
     }
-    if (segments.empty() && other.segments.empty()) {
-        return true;
+    if (!HasDotSegments() && !other.HasDotSegments()) {
+        return segments == other.segments;
     }
-    const std::vector<const std::string*> mine = KeptSegments();
-    const std::vector<const std::string*> theirs = other.KeptSegments();
-    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(),
-                      [](const std::string* a, const std::string* b) { return *a == *b; });
+    return KeptSegments() == other.KeptSegments();
 }
 
 bool Path::operator!=(const Path& other) const {
@@ -122,45 +158,48 @@ std::string Path::GetExtension() const {
     if (segments.empty()) {
         return "";
     }
-    const std::string& last = segments.back();
+    const std::string last = GetLocalFilename();
     const std::size_t dot = last.rfind('.');
-    if (dot == std::string::npos) {
-        return "";
-    }
-    return last.substr(dot + 1);
+    return dot == std::string::npos ? "" : last.substr(dot + 1);
 }
 
 std::string Path::GetLocalFilename() const {
     if (segments.empty()) {
         return ".";
     }
-    return segments.back();
+    const std::size_t slash = segments.rfind('/');
+    return slash == std::string::npos ? segments : segments.substr(slash + 1);
 }
 
 Path Path::Parent() const {
     Path parent(*this);
-    parent.segments.emplace_back("..");
+    parent.segments += parent.segments.empty() ? ".." : "/..";
     return parent;
 }
 
 std::string Path::ToString(const char separator) const {
-    const std::vector<const std::string*> kept = KeptSegments();
-    std::size_t size = 1;
-    for (const std::string* segment : kept) {
-        size += 1 + segment->size();
+    std::string collapsed;
+    const std::string* joined = &segments;
+    if (HasDotSegments()) {
+        Path plain;
+        plain.Store(KeptSegments());
+        collapsed = std::move(plain.segments);
+        joined = &collapsed;
+    }
+    if (absolute && joined->empty()) {
+        return std::string(1, separator);
     }
     std::string text;
-    text.reserve(size);
-    if (absolute) {
-        if (kept.empty()) {
-            return std::string(1, separator);
-        }
-    } else {
+    text.reserve(joined->size() + 2);
+    if (!absolute) {
         text += '.';
     }
-    for (const std::string* segment : kept) {
+    if (!joined->empty()) {
         text += separator;
-        text += *segment;
+        text += *joined;
+    }
+    if (separator != '/') {
+        std::replace(text.begin() + (absolute ? 0 : 1), text.end(), '/', separator);
     }
     return text;
 }

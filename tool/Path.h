@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A file name as a list of '/'-separated segments, relative to the working directory or, when its
@@ -60,9 +61,16 @@ public:
 
 private:
     /// The stored segments that the collapsed form keeps, in order.
-    std::vector<const std::string*> KeptSegments() const;
+    std::vector<std::string_view> KeptSegments() const;
+    /// Whether some stored segment is "." or "..", so that collapsing would change the path.
+    bool HasDotSegments() const;
+    /// Replaces the stored segments with `kept`, joined.
+    void Store(const std::vector<std::string_view>& kept);
 
-    std::vector<std::string> segments;
+    /// The stored segments, each followed by '/' but the last: one text, so that a path is one
+    /// allocation at most and printing it needs no list. A segment is never empty and never
+    /// holds '/'.
+    std::string segments;
     bool absolute = false;
 };
 
