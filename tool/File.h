@@ -8,6 +8,7 @@
 #include "Path.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,6 @@ public:
     };
 
     Path path;
-    /// Parent of `path`: the directory the file's quoted includes are resolved against.
-    Path directory;
     /// The text as read; never changed afterwards.
     std::string originalContent;
     /// The working text that stages rewrite in place and the merger emits.
@@ -59,7 +58,7 @@ public:
     /// The include directives of `content` and their surroundings as the loader read them, so
     /// that culling does not parse the text a second time. Whatever rewrites `content` resets
     /// it, and the culler then scans the text it is given.
-    std::optional<IncludeScan> scanOfContent;
+    std::unique_ptr<IncludeScan> scanOfContent;
     /// The lines of the text as read, counted when the loader scanned it while scans count lines.
     LineCount linesAsRead;
     /// How far the loader has followed `includes`.
@@ -73,6 +72,10 @@ public:
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;
+
+    /// Parent of `path`: the directory the file's quoted includes are resolved against. Made
+    /// when asked for rather than kept, since it is asked for once per file.
+    Path Directory() const { return path.Parent(); }
 };
 
 class HeaderFile : public File {};

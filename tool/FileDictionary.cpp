@@ -50,7 +50,6 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
 
     file->type = type;
     file->path = path;
-    file->directory = path.Parent();
 
     // A failed read leaves the file registered with empty texts, so that a later EzLoad of the
     // same path does not try again.
@@ -186,7 +185,7 @@ bool FileDictionary::Read(Reading& reading, File& file) {
     errno = ahead.systemError;
     if (ahead.read) {
         file.content = std::move(ahead.text);
-        file.scanOfContent = std::move(ahead.scan);
+        file.scanOfContent = std::make_unique<IncludeScan>(std::move(ahead.scan));
     }
     return ahead.read;
 }

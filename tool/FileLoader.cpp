@@ -75,8 +75,11 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
     file->includes.clear();
     file->projectIncludes.clear();
     // Made when the file was read ahead, and still the scan of its text.
-    IncludeScan scan =
-        file->scanOfContent ? std::move(*file->scanOfContent) : IncludeScan::Of(file->content);
+    if (!file->scanOfContent) {
+        file->scanOfContent = std::make_unique<IncludeScan>(IncludeScan::Of(file->content));
+    }
+    const IncludeScan& scan = *file->scanOfContent;
+    const Path directory = file->Directory();
     const std::vector<IncludeDirective>& directives = scan.directives;
     const std::vector<IncludeSite>& sites = scan.context.sites;
     for (std::size_t index = 0; index < directives.size(); ++index) {
@@ -87,8 +90,7 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
             continue;
         }
         const bool inConditionalBlock = sites[index].conditionalDepth > 0;
-        IncludeSearch::Resolution found =
-            search.Resolve(file->directory, directive, inConditionalBlock);
+        IncludeSearch::Resolution found = search.Resolve(directory, directive, inConditionalBlock);
         if (found.outcome == IncludeSearch::Outcome::Missing && inConditionalBlock) {
             status.Warning(LeftInPlaceWarning(found.path.ToString('/'), file->path.ToString('/')));
             found.outcome = IncludeSearch::Outcome::NotProject;
@@ -104,7 +106,6 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
         }
     }
     file->linesAsRead = scan.lines;
-    file->scanOfContent = std::move(scan);
 }
 
 std::string FileLoader::LeftInPlaceWarning(const std::string& missingKeyText,

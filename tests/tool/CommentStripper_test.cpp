@@ -13,7 +13,6 @@ namespace {
 std::shared_ptr<File> FileWithContent(const std::string& path, const std::string& content) {
     auto file = std::make_shared<File>();
     file->path = Path(path);
-    file->directory = file->path.Parent();
     file->content = content;
     file->originalContent = content;
     file->type = SOURCE;

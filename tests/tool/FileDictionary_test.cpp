@@ -42,7 +42,7 @@ TEST_F(FileDictionaryTest, SpellingsOfOnePathShareOneFile) {
     }
     EXPECT_EQ(FileDictionary::GetAllFiles().size(), 1u);
     EXPECT_EQ(file->path.ToString('/'), "./a.h");
-    EXPECT_EQ(file->directory, Path("."));
+    EXPECT_EQ(file->Directory(), Path("."));
     EXPECT_EQ(file->type, HEADER);
 }
 
@@ -152,7 +152,7 @@ TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
     const auto file = FileDictionary::GetHeaderFile(Path("sub/x.h"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->type, HEADER);
-    EXPECT_EQ(file->directory, Path("sub"));
+    EXPECT_EQ(file->Directory(), Path("sub"));
     EXPECT_EQ(file->content, "");
     EXPECT_EQ(file->originalContent, "");
     EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), status), file);

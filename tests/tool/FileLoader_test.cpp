@@ -62,7 +62,6 @@ TEST_F(FileLoaderTest, RecordsQuotedIncludesWithPathLine) {
     for (const Case& c : cases) {
         const auto file = std::make_shared<File>();
         file->path = Path("src/a.cpp");
-        file->directory = file->path.Parent();
         file->content = c.content;
         file->includes.push_back({});
         FileLoader::ParseIncludes(file, status);
@@ -81,7 +80,6 @@ TEST_F(FileLoaderTest, RecordsQuotedIncludesWithPathLine) {
 TEST_F(FileLoaderTest, IncludePathKeepsPlainSegmentsUntilPrinted) {
     const auto file = std::make_shared<File>();
     file->path = Path("src/a.cpp");
-    file->directory = file->path.Parent();
     file->content = "#include \"../inc/b.h\"\n";
     FileLoader::ParseIncludes(file, status);
     ASSERT_EQ(file->includes.size(), 1u);
