@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-constexpr std::uint8_t CODE_LEXER_TOKEN = 1;   // part of a name or number run
-constexpr std::uint8_t CODE_LEXER_BLANK = 2;   // keeps a line at its start
-constexpr std::uint8_t CODE_LEXER_SPECIAL = 4; // may change the lexer's state outside literals
+constexpr std::uint8_t CODE_LEXER_TOKEN = 1; // part of a name or number run
+constexpr std::uint8_t CODE_LEXER_BLANK = 2; // keeps a line at its start
 
 constexpr std::array<std::uint8_t, 256> CodeLexerBuildCharClasses() {
     std::array<std::uint8_t, 256> classes{};
@@ -23,14 +26,57 @@ constexpr std::array<std::uint8_t, 256> CodeLexerBuildCharClasses() {
             classes[static_cast<std::size_t>(c)] = CODE_LEXER_BLANK;
         }
     }
-    for (const char c : {'\n', '/', '#', '\\', '"', '\''}) {
-        classes[static_cast<unsigned char>(c)] = CODE_LEXER_SPECIAL;
-    }
     return classes;
 }
 
 /// Classes of the characters in code outside literals and comments.
 constexpr std::array<std::uint8_t, 256> codeLexerCharClasses = CodeLexerBuildCharClasses();
+
+bool CodeLexerHasClass(const char c, const std::uint8_t charClass) {
+    return (codeLexerCharClasses[static_cast<unsigned char>(c)] & charClass) != 0;
+}
+
+/// What a line of nothing else counts as blank.
+bool CodeLexerIsLineSpace(const char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// The first position in text[begin, end) that holds one of `Chars`, or `end`. Sixteen
+/// characters at a time where the processor compares that many at once: the bulk of a text holds
+/// none of the characters a lexer mode stops at.
+template <char... Chars>
+std::size_t CodeLexerFindAny(const std::string_view text, std::size_t begin,
+                             const std::size_t end) {
+#if defined(__SSE2__)
+    // A block may reach past `end` while it stays inside the text, so that a short stretch takes
+    // one comparison too; what it finds there does not count.
+    for (; begin < end && begin + 16 <= text.size(); begin += 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + begin));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Chars)))), ...);
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0) {
+            const std::size_t hit =
+                begin + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+            return std::min(hit, end);
+        }
+    }
+    begin = std::min(begin, end);
+#endif
+    for (; begin < end; ++begin) {
+        const char c = text[begin];
+        if (((c == Chars) || ...)) {
+            return begin;
+        }
+    }
+    return end;
+}
+
+/// The characters that may change the lexer's state in code outside literals and comments.
+std::size_t CodeLexerFindSpecial(const std::string_view text, const std::size_t begin) {
+    return CodeLexerFindAny<'\n', '/', '#', '\\', '"', '\''>(text, begin, text.size());
+}
 
 /// Whether text[start, end), with its line splices joined as the compiler joins them, is the
 /// prefix of a raw string.
@@ -171,43 +217,52 @@ void CodeLexer::LexCode() {
 
 bool CodeLexer::LexPlainRun() {
     const std::size_t begin = at;
-    std::size_t end = begin;
-    bool lineStart = isAtLineStart;
-    std::size_t token = tokenStart;
-    for (; end < raw.size(); ++end) {
-        const char c = raw[end];
-        const std::uint8_t charClass = codeLexerCharClasses[static_cast<unsigned char>(c)];
-        if ((charClass & CODE_LEXER_SPECIAL) != 0) {
-            break;
-        }
-        lineStart = lineStart && (charClass & CODE_LEXER_BLANK) != 0;
-        if ((charClass & CODE_LEXER_TOKEN) == 0) {
-            // A sign after a number's exponent letter goes on with the number: `1e+5`.
-            if (c == '+' || c == '-') {
-                const char before = JoinedCharBefore(end);
-                const bool isExponentSign =
-                    (before == 'e' || before == 'E' || before == 'p' || before == 'P') &&
-                    IsNumberRunFrom(token);
-                if (!isExponentSign) {
-                    token = LexedCode::npos;
-                }
-            } else {
-                token = LexedCode::npos;
-            }
-        } else if (token == LexedCode::npos || (c == '.' && !IsNumberRunFrom(token))) {
-            // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
-            token = end;
-        }
-    }
+    const std::size_t end = CodeLexerFindSpecial(raw, begin);
     if (end == begin) {
         return false;
     }
-    isAtLineStart = lineStart;
-    tokenStart = token;
+    if (isAtLineStart) {
+        std::size_t blank = begin;
+        while (blank < end && CodeLexerHasClass(raw[blank], CODE_LEXER_BLANK)) {
+            ++blank;
+        }
+        isAtLineStart = blank == end;
+    }
+    // The line break that ends a line ends every run too.
+    const bool endsLine = end < raw.size() && raw[end] == '\n';
+    tokenStart = endsLine ? LexedCode::npos : TokenStartAtEndOf(begin, end);
     isEscaped = false;
     EmitCopy(begin, end, DirectiveFlag());
     at = end;
     return true;
+}
+
+std::size_t CodeLexer::TokenStartAtEndOf(const std::size_t begin, const std::size_t end) const {
+    // A character that is neither part of a name or number nor a sign ends every run, so the run
+    // at the end begins after the last such character; only the characters from there on tell.
+    std::size_t from = end;
+    while (from > begin && (CodeLexerHasClass(raw[from - 1], CODE_LEXER_TOKEN) ||
+                            raw[from - 1] == '+' || raw[from - 1] == '-')) {
+        --from;
+    }
+    std::size_t token = from == begin ? tokenStart : LexedCode::npos;
+    for (std::size_t position = from; position < end; ++position) {
+        const char c = raw[position];
+        if (!CodeLexerHasClass(c, CODE_LEXER_TOKEN)) {
+            // A sign after a number's exponent letter goes on with the number: `1e+5`.
+            const char before = JoinedCharBefore(position);
+            const bool isExponentSign =
+                (before == 'e' || before == 'E' || before == 'p' || before == 'P') &&
+                IsNumberRunFrom(token);
+            if (!isExponentSign) {
+                token = LexedCode::npos;
+            }
+        } else if (token == LexedCode::npos || (c == '.' && !IsNumberRunFrom(token))) {
+            // Only a number takes a '.' in; after anything else it may begin one, as in `a.5`.
+            token = position;
+        }
+    }
+    return token;
 }
 
 void CodeLexer::LexLineBreak() {
@@ -279,6 +334,10 @@ void CodeLexer::LexRawString(const std::size_t delimiterLength) {
     closing += '"';
     const std::size_t close = raw.find(closing, at + 2 + delimiterLength);
     const std::size_t end = close == LexedCode::npos ? raw.size() : close + closing.size();
+    // The only line breaks that no single emitted character carries.
+    line +=
+        static_cast<std::size_t>(std::count(raw.begin() + static_cast<std::ptrdiff_t>(at),
+                                            raw.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     EmitCopy(at, end, LexedCode::FLAG_LITERAL | DirectiveFlag());
     at = end;
 }
@@ -316,10 +375,7 @@ void CodeLexer::LexLineComment() {
 
 void CodeLexer::LexBlockComment() {
     // Only a '*' or a line break matters inside a block comment.
-    std::size_t i = at;
-    while (i < raw.size() && raw[i] != '*' && raw[i] != '\n') {
-        ++i;
-    }
+    const std::size_t i = CodeLexerFindAny<'*', '\n'>(raw, at, raw.size());
     if (i == raw.size()) {
         at = i;
         return;
@@ -346,6 +402,18 @@ void CodeLexer::LexQuoted() {
     const char closingQuote = mode == Mode::STRING ? '"' : '\'';
     const std::uint8_t directive = DirectiveFlag();
     while (at < raw.size()) {
+        if (!isEscaped) {
+            // Up to a line break, a backslash or the closing quote, every character is simply
+            // part of the literal.
+            const std::size_t stop = mode == Mode::STRING
+                                         ? CodeLexerFindAny<'\n', '\\', '"'>(raw, at, raw.size())
+                                         : CodeLexerFindAny<'\n', '\\', '\''>(raw, at, raw.size());
+            if (stop != at) {
+                EmitCopy(at, stop, LexedCode::FLAG_LITERAL | directive);
+                at = stop;
+                continue;
+            }
+        }
         const std::size_t i = at++;
         const char c = raw[i];
         if (c == '\n') {
@@ -411,10 +479,6 @@ void CodeLexer::OpenDirective() {
         directiveLines->codeBeforeFirst = sawCodeOutside;
     }
     sawCodeOutside = false;
-    line += static_cast<std::size_t>(
-        std::count(raw.begin() + static_cast<std::ptrdiff_t>(lineCountedTo),
-                   raw.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    lineCountedTo = at;
     DirectiveLines::Directive directive;
     directive.begin = written;
     directive.end = LexedCode::npos;
@@ -441,11 +505,18 @@ void CodeLexer::MarkLastChar(const std::uint8_t flag) {
 }
 
 void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+    line += c == '\n' ? 1 : 0;
     if (lineCount != nullptr) {
         lineCount->Add(c);
     }
     if (directiveLines != nullptr) {
-        KeepDirectiveChars(std::string_view(&c, 1), rawPosition, flags);
+        ++written;
+        if ((flags & LexedCode::FLAG_DIRECTIVE) != 0) {
+            KeepDirectiveChars(std::string_view(&c, 1), rawPosition, flags);
+        } else {
+            // No single character outside a directive is a brace of a block.
+            sawCodeOutside = sawCodeOutside || !CodeLexerIsLineSpace(c);
+        }
         return;
     }
     if (rawPosition != nextRaw) {
@@ -463,7 +534,12 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
         lineCount->Add(chars);
     }
     if (directiveLines != nullptr) {
-        KeepDirectiveChars(chars, begin, flags);
+        written += chars.size();
+        if ((flags & LexedCode::FLAG_DIRECTIVE) != 0) {
+            KeepDirectiveChars(chars, begin, flags);
+        } else {
+            NoteCodeOutsideDirectives(begin, end, flags);
+        }
         return;
     }
     if (begin != nextRaw) {
@@ -478,11 +554,6 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
 
 void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size_t rawPosition,
                                    const std::uint8_t flags) {
-    written += chars.size();
-    if ((flags & LexedCode::FLAG_DIRECTIVE) == 0) {
-        NoteCodeOutsideDirectives(chars, flags);
-        return;
-    }
     std::string& text = directiveLines->text;
     if (rawPosition != nextRaw) {
         directiveLines->positionRuns.push_back({text.size(), rawPosition});
@@ -493,19 +564,23 @@ void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size
                                    (flags & LexedCode::FLAG_LITERAL) != 0 ? 1 : 0);
 }
 
-void CodeLexer::NoteCodeOutsideDirectives(const std::string_view chars, const std::uint8_t flags) {
+void CodeLexer::NoteCodeOutsideDirectives(const std::size_t begin, const std::size_t end,
+                                          const std::uint8_t flags) {
     if ((flags & LexedCode::FLAG_LITERAL) != 0) {
         // A literal holds at least its quotes, and its braces are no block's.
         sawCodeOutside = true;
         return;
     }
-    for (const char c : chars) {
-        if (c == '{') {
+    for (std::size_t position = begin; !sawCodeOutside && position < end; ++position) {
+        sawCodeOutside = !CodeLexerIsLineSpace(raw[position]);
+    }
+    for (std::size_t brace = CodeLexerFindAny<'{', '}'>(raw, begin, end); brace < end;
+         brace = CodeLexerFindAny<'{', '}'>(raw, brace + 1, end)) {
+        if (raw[brace] == '{') {
             ++bracesOpen;
-        } else if (c == '}' && bracesOpen > 0) {
+        } else if (bracesOpen > 0) {
             --bracesOpen;
         }
-        sawCodeOutside = sawCodeOutside || (c != ' ' && c != '\t' && c != '\r' && c != '\n');
     }
 }
 

@@ -72,6 +72,9 @@ private:
     /// Characters that change no state but the line start and the current name or number: the
     /// bulk of code, which goes out as one run. False when the cursor stands on another one.
     bool LexPlainRun();
+    /// Where the name or number run that the plain run raw[begin, end) ends in begins; npos when
+    /// it ends in none.
+    std::size_t TokenStartAtEndOf(std::size_t begin, std::size_t end) const;
     void LexLineBreak();
     void LexCommentOpener();
     void LexDirectiveHash();
@@ -97,9 +100,10 @@ private:
     void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
     /// Emits raw[begin, end) unchanged, every character with the same flags.
     void EmitCopy(std::size_t begin, std::size_t end, std::uint8_t flags);
-    /// What Emit and EmitCopy do when only the directive lines are kept.
+    /// What Emit and EmitCopy do with directive characters when only the directive lines are
+    /// kept, and with the others.
     void KeepDirectiveChars(std::string_view chars, std::size_t rawPosition, std::uint8_t flags);
-    void NoteCodeOutsideDirectives(std::string_view chars, std::uint8_t flags);
+    void NoteCodeOutsideDirectives(std::size_t begin, std::size_t end, std::uint8_t flags);
     std::uint8_t DirectiveFlag() const {
         return isInPreprocessor ? LexedCode::FLAG_DIRECTIVE : std::uint8_t{0};
     }
@@ -150,9 +154,8 @@ private:
     bool lastBreakContinuesDirective = false;
     /// Where only the directive lines are kept: the '{' unmatched so far outside literals and
     /// directives, whether code stands outside directives since the last one began, and the
-    /// line reached so far with the raw position it was counted to.
+    /// line the cursor is on.
     std::size_t bracesOpen = 0;
     bool sawCodeOutside = false;
     std::size_t line = 1;
-    std::size_t lineCountedTo = 0;
 };
