@@ -407,3 +407,24 @@ TEST(CodeParser, StrippedTextReadsTheSameAsTheTextItCameFrom) {
         }
     }
 }
+
+// The lexer looks at many characters at once, so the character that ends a run must be found
+// wherever it stands in such a block and past it, also in the last characters of the text.
+TEST(CodeParser, FindsWhatEndsARunAtEveryPositionOfALongLine) {
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+        const std::string before(pad, 'a');
+        const std::string inside(pad, 'y');
+        const std::vector<StripCase> cases = {
+            {before + "/* c */b\n", before + " b\n"},
+            {before + "// c", before + " "},
+            {before + "\"" + inside + "\" // c\n", before + "\"" + inside + "\"  \n"},
+            {"'" + inside + "\\'x'/**/", "'" + inside + "\\'x' "},
+            {"/*" + inside + "**" + inside + "*/x", " x"},
+            {"/*" + inside + "\n" + inside + "*/x", " \n x"},
+            {"R\"d(" + inside + ")\" )d\"/**/", "R\"d(" + inside + ")\" )d\" "},
+        };
+        for (const StripCase& c : cases) {
+            EXPECT_EQ(c.stripped, CodeParser(c.raw).GetStrippedOfComments()) << c.raw;
+        }
+    }
+}

@@ -89,3 +89,20 @@ TEST(DirectiveLines, CountLinesAndLinesOfOnlyBlanksOrComments) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DirectiveLines, CountBracesWhereverTheyStandOnALongLine) {
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+        const std::string blanks(pad, ' ');
+        const std::string text = blanks + "{ a" + blanks + "{ }" + blanks + "}" + blanks + "{\n" +
+                                 "#include \"a.h\"\n" + blanks + "}";
+        const DirectiveLines lines = CodeLexer::LexDirectives(text);
+        ASSERT_EQ(1u, lines.directives.size()) << pad;
+        EXPECT_EQ(1u, lines.directives[0].bracesOpen) << pad;
+        EXPECT_TRUE(lines.codeBeforeFirst);
+        EXPECT_TRUE(lines.codeAfterLast);
+    }
+}
+
+} // namespace
