@@ -121,8 +121,7 @@ std::size_t CodeLexerRawDelimiterLength(const std::string_view text, const std::
 LexedCode CodeLexer::Lex(const std::string_view raw) {
     CodeLexer lexer(raw, nullptr, nullptr);
     lexer.Run();
-    lexer.out.strippedOfComments.resize(lexer.written);
-    lexer.out.charFlags.resize(lexer.written);
+    lexer.out.numLines = lexer.line - 1;
     if (!raw.empty() && raw.back() != '\n') {
         ++lexer.out.numLines;
     }
@@ -166,14 +165,12 @@ CodeLexer::CodeLexer(const std::string_view text, DirectiveLines* const lines,
     if (directiveLines != nullptr) {
         return;
     }
-    out.numLines = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
     // Each raw character yields at most one stripped character, except a line break inside a
-    // comment, which yields the break and the comment's blank on the next line.
-    const std::size_t capacity = raw.size() + out.numLines;
-    out.strippedOfComments.resize(capacity);
-    out.charFlags.resize(capacity);
-    outChars = &out.strippedOfComments[0];
-    outFlags = out.charFlags.data();
+    // comment, which yields the break and the comment's blank on the next line: rarely more than
+    // one line in sixteen. Reserved, not filled, the room costs no memory that is not written.
+    const std::size_t room = raw.size() + raw.size() / 16 + 16;
+    out.strippedOfComments.reserve(room);
+    out.charFlags.reserve(room);
 }
 
 void CodeLexer::LexCode() {
@@ -500,7 +497,7 @@ void CodeLexer::CloseDirective() {
 
 void CodeLexer::MarkLastChar(const std::uint8_t flag) {
     if (directiveLines == nullptr) {
-        outFlags[written - 1] = flag;
+        out.charFlags.back() = flag;
     }
 }
 
@@ -523,8 +520,8 @@ void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uin
         out.positionRuns.push_back({written, rawPosition});
     }
     nextRaw = rawPosition + 1;
-    outChars[written] = c;
-    outFlags[written] = flags;
+    out.strippedOfComments.push_back(c);
+    out.charFlags.push_back(flags);
     ++written;
 }
 
@@ -546,10 +543,9 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
         out.positionRuns.push_back({written, begin});
     }
     nextRaw = end;
-    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(begin),
-              raw.begin() + static_cast<std::ptrdiff_t>(end), outChars + written);
-    std::fill(outFlags + written, outFlags + written + (end - begin), flags);
-    written += end - begin;
+    out.strippedOfComments.append(chars);
+    out.charFlags.insert(out.charFlags.end(), chars.size(), flags);
+    written += chars.size();
 }
 
 void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size_t rawPosition,

@@ -95,7 +95,8 @@ private:
     void CarryCommentOver(bool endedDirective);
     void OpenDirective();
     void CloseDirective();
-    /// Adds `flag` to the stripped character written last, where the whole text is written.
+    /// Sets the flags of the stripped character written last to `flag`, where the whole text is
+    /// written.
     void MarkLastChar(std::uint8_t flag);
     void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
     /// Emits raw[begin, end) unchanged, every character with the same flags.
@@ -127,8 +128,6 @@ private:
     /// Where only the directive lines go; null while the whole text is written.
     DirectiveLines* directiveLines = nullptr;
     LineCount* lineCount = nullptr;
-    char* outChars = nullptr;
-    std::uint8_t* outFlags = nullptr;
     std::size_t written = 0;
     /// The raw position that continues the current position run; no raw position is npos, so the
     /// first character starts a run.
@@ -153,9 +152,9 @@ private:
     bool lastBreakInsideComment = false;
     bool lastBreakContinuesDirective = false;
     /// Where only the directive lines are kept: the '{' unmatched so far outside literals and
-    /// directives, whether code stands outside directives since the last one began, and the
-    /// line the cursor is on.
+    /// directives, and whether code stands outside directives since the last one began.
     std::size_t bracesOpen = 0;
     bool sawCodeOutside = false;
+    /// The 1-based line of the text that the cursor is on.
     std::size_t line = 1;
 };
