@@ -71,7 +71,7 @@ public:
         // What survives is exactly the includes that name no project file.
         for (const std::shared_ptr<File>& file : files) {
             const std::vector<bool>& named = file->projectIncludes;
-            Require(IncludeDirective::FindAll(file->content).size() ==
+            Require(IncludeDirective::FindAll(file->culled.ToString(file->content)).size() ==
                         static_cast<std::size_t>(std::count(named.begin(), named.end(), false)),
                     "an include of a project file survives culling in " + file->path.ToString('/'));
         }
@@ -83,18 +83,19 @@ public:
         std::size_t headerSize = std::string("#pragma once\n").size();
         for (const auto& file : FileDictionary::GetAllHeaderFiles()) {
             // A header ending in a line splice gets one more line break, as a compiler reads it.
-            const std::string& text = file->content;
+            const std::string text = file->culled.ToString(file->content);
             const bool endsInSplice =
                 text.size() >= 2 && text[text.size() - 1] == '\n' && text[text.size() - 2] == '\\';
             headerSize += MapCommentSize(sourcemap, *file) + text.size() + (endsInSplice ? 1 : 0);
-            Require(header.find(file->content) != std::string::npos,
+            Require(header.find(text) != std::string::npos,
                     "the merged header lacks " + file->path.ToString('/'));
         }
         Require(header.size() == headerSize, "the merged header is not every header once");
         std::size_t sourceSize = std::string("#include \"out.h\"\n").size();
         for (const auto& file : FileDictionary::GetAllSourceFiles()) {
-            sourceSize += MapCommentSize(sourcemap, *file) + file->content.size() + 1;
-            Require(source.find(file->content) != std::string::npos,
+            const std::string text = file->culled.ToString(file->content);
+            sourceSize += MapCommentSize(sourcemap, *file) + text.size() + 1;
+            Require(source.find(text) != std::string::npos,
                     "the merged source lacks " + file->path.ToString('/'));
         }
         Require(source.size() == sourceSize, "the merged source is not every source once");

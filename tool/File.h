@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CulledText.h"
 #include "FileIdentity.h"
 #include "IncludeContext.h"
 #include "IncludeScan.h"
@@ -37,7 +38,7 @@ public:
         /// The loader reached the target while it was still following it: an include cycle.
         bool closesCycle = false;
         /// Set by the culler: what surrounds the include, and the position in the culled
-        /// `content` where its lines stood (npos before culling).
+        /// text where its lines stood (npos before culling).
         IncludeSite site;
         std::size_t culledAt = static_cast<std::size_t>(-1);
     };
@@ -45,10 +46,13 @@ public:
     Path path;
     /// The text as read; never changed afterwards.
     std::string originalContent;
-    /// The working text that stages rewrite in place and the merger emits.
+    /// The working text that stages rewrite in place.
     std::string content;
-    /// The line of `originalContent` each line of `content` comes from; every stage that removes
-    /// or joins lines of `content` renumbers it.
+    /// Set by the culler: `content` without the includes of project files, as the layouts emit
+    /// it.
+    CulledText culled;
+    /// The line of `originalContent` each line of the working text comes from (of the culled
+    /// text, once culled); every stage that removes or joins lines renumbers it.
     LineOrigins lineOrigins;
     std::vector<IncludeStatement> includes;
     /// For each include directive of the text, quoted and angle-bracket, in text order: whether it
@@ -66,7 +70,7 @@ public:
     FollowState followState = FollowState::NotFollowed;
     FILE_TYPE type = UNKNOWN;
     /// Set by the culler: how the file guards against a second inclusion and, for a
-    /// `#pragma once`, that directive's stretch in the culled `content` (npos otherwise).
+    /// `#pragma once`, that directive's stretch in the culled text (npos otherwise).
     IncludeGuard guard = IncludeGuard::None;
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);

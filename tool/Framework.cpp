@@ -120,6 +120,8 @@ void Framework::Pipeline() {
                          [](const File& file) { return file.guard != IncludeGuard::PragmaOnce; });
     }
 
+    PrepareLeadingTexts();
+    assembly = ChooseAssembly();
     status.Info("[Module: Main] Preparing merge...");
     MergeFiles();
     // The merged texts hold the working texts now.
@@ -177,9 +179,15 @@ void Framework::PrintVersionAndExit() {
 void Framework::ForEachStringEntry(const std::vector<ListWord>& words,
                                    const std::string& warningStart,
                                    const std::function<void(const std::string&)>& visit) {
+    ForEachStringEntry(words, warningStart, status, visit);
+}
+
+void Framework::ForEachStringEntry(const std::vector<ListWord>& words,
+                                   const std::string& warningStart, Status& report,
+                                   const std::function<void(const std::string&)>& visit) {
     for (const ListWord& word : words) {
         if (!word.isString) {
-            status.Warning("[Module: Main] [Warning]: " + warningStart + word.text +
+            report.Warning("[Module: Main] [Warning]: " + warningStart + word.text +
                            "'. (not identified as string)");
             continue;
         }
@@ -255,47 +263,121 @@ void Framework::MergeFiles() {
         status.Warning(warning);
     }
     if (makeHeaderFile) {
-        AddMergedOutput(OutputFile::Kind::Header, headerPath, [&] {
-            return options.singleHeader
-                       ? SingleHeader::Merge(sourcemap, status, lineDirectives,
-                                             ImplementationMacro(headerPath))
-                       : Merger::MergeHeaderFile(sourcemap, status, lineDirectives);
-        });
+        AddMergedOutput(OutputFile::Kind::Header, headerPath,
+                        [&](OutputText& text, Status& report) {
+                            if (options.singleHeader) {
+                                SingleHeader::Merge(text, sourcemap, report, lineDirectives,
+                                                    ImplementationMacro(headerPath));
+                            } else {
+                                Merger::MergeHeaderFile(text, sourcemap, report, lineDirectives);
+                            }
+                        });
+        // Only the single header holds the sources too.
+        if (!options.singleHeader) {
+            ReleaseFileTexts(&File::content,
+                             [](const File& file) { return file.type == FILE_TYPE::HEADER; });
+        }
     }
     if (makeSourceFile) {
         // The source includes the header by name also when this run does not write it.
-        AddMergedOutput(OutputFile::Kind::Source, sourcePath, [&] {
-            return Merger::MergeSourceFile(sourcemap, headerPath, lineDirectives);
+        AddMergedOutput(OutputFile::Kind::Source, sourcePath, [&](OutputText& text, Status&) {
+            Merger::MergeSourceFile(text, sourcemap, headerPath, lineDirectives);
         });
     }
 }
 
 void Framework::MergeInPlace(const Path& headerPath, const Path& sourcePath, const bool sourcemap) {
     if (makeHeaderFile) {
-        AddMergedOutput(OutputFile::Kind::Header, headerPath, [&] {
-            return InlineLayout::MergeHeaderFile(entries, sourcemap, status,
-                                                 options.lineDirectives);
-        });
+        AddMergedOutput(OutputFile::Kind::Header, headerPath,
+                        [&](OutputText& text, Status& report) {
+                            InlineLayout::MergeHeaderFile(text, entries, sourcemap, report,
+                                                          options.lineDirectives);
+                        });
     }
     if (makeSourceFile) {
-        AddMergedOutput(OutputFile::Kind::Source, sourcePath, [&] {
-            InlineLayout::Source source =
-                InlineLayout::MergeSourceFile(entries, sourcemap, status, options.lineDirectives);
-            for (const File* skipped : source.skippedEntries) {
-                status.Info("[Module: Main] Skipping entry '" + skipped->path.ToString('/') +
-                            "': an include merged it already.");
-            }
-            return std::move(source.text);
-        });
+        AddMergedOutput(
+            OutputFile::Kind::Source, sourcePath, [&](OutputText& text, Status& report) {
+                const std::vector<const File*> skipped = InlineLayout::MergeSourceFile(
+                    text, entries, sourcemap, report, options.lineDirectives);
+                for (const File* entry : skipped) {
+                    report.Info("[Module: Main] Skipping entry '" + entry->path.ToString('/') +
+                                "': an include merged it already.");
+                }
+            });
     }
 }
 
 void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
-                                const std::function<std::string()>& merge) {
+                                const MergeFunction& merge) {
     const char* const what = kind == OutputFile::Kind::Header ? "header" : "source";
     status.Info(std::string("[Module: Main] Merging ") + what + " file...");
-    outputs.push_back({path, merge(), kind});
+    // A source that does not include the header needs the macros itself.
+    const bool withMacros =
+        options.define && (kind == OutputFile::Kind::Header || options.inlineIncludes);
+    const auto assemble = [&](OutputText& text, Status& report) {
+        if (withMacros) {
+            text.Append(macroLines);
+        }
+        merge(text, report);
+    };
+    OutputFile output{path, "", "", kind};
+    if (assembly == Assembly::Measured) {
+        OutputText measured = OutputText::Measured();
+        assemble(measured, status);
+    } else if (assembly == Assembly::Kept) {
+        // Measured first, so that the kept text is made once, at its size.
+        RecordingStatus unheard;
+        OutputText measured = OutputText::Measured();
+        assemble(measured, unheard);
+        OutputText kept = OutputText::Kept(measured.Size());
+        assemble(kept, status);
+        output.text = kept.Take();
+    } else {
+        OutputWriter::Begin(path.ToString('/'));
+        OutputText streamed =
+            OutputText::Streamed([](const std::string_view part) { OutputWriter::Write(part); });
+        if (licenseBlock) {
+            streamed.Append(*licenseBlock);
+        }
+        assemble(streamed, status);
+        streamed.Finish();
+        stagedResults.push_back(OutputWriter::Finish());
+    }
+    outputs.push_back(std::move(output));
     status.Info(std::string("[Module: Main] Finished merging ") + what + " file.");
+}
+
+Framework::Assembly Framework::ChooseAssembly() const {
+    // Only the minifier reads a text that a dry run does not write.
+    if (options.dryrun) {
+        return options.minify ? Assembly::Kept : Assembly::Measured;
+    }
+    if (options.toStdout || options.minify) {
+        return Assembly::Kept;
+    }
+    // A run that is to end before it writes (an output that would replace an input, a depfile
+    // it cannot write) assembles as before and ends where it always did, after every stage's
+    // messages.
+    std::vector<Path> written = OutputPaths();
+    if (options.depfile) {
+        const Path depfilePath(*options.depfile);
+        if (!DepfileNames(depfilePath).fault.empty()) {
+            return Assembly::Kept;
+        }
+        written.push_back(depfilePath);
+    }
+    return OverwrittenInput(written) ? Assembly::Kept : Assembly::Streamed;
+}
+
+std::vector<Path> Framework::OutputPaths() const {
+    std::vector<Path> paths;
+    if (makeHeaderFile) {
+        paths.emplace_back(options.out + ".h");
+    }
+    if (makeSourceFile) {
+        paths.emplace_back(options.out + ".cpp");
+    }
+    return paths;
 }
 
 std::string Framework::ImplementationMacro(const Path& headerPath) const {
@@ -305,27 +387,44 @@ std::string Framework::ImplementationMacro(const Path& headerPath) const {
     return SingleHeader::DefaultImplementationMacro(headerPath);
 }
 
-void Framework::AddAdditionalMacros() {
+void Framework::PrepareLeadingTexts() {
+    // Both go in front of the merged texts as these are assembled; their stages report later.
+    if (options.define) {
+        RecordingStatus unheard;
+        macroLines = MacroLines(unheard);
+    }
+    if (options.licenseFile) {
+        std::string text;
+        std::optional<FileIdentity> identity;
+        // Not a regular file (a directory, a FIFO, a device) is as unusable as a missing one.
+        if (ProjectFileReader::ReadText(*options.licenseFile, text, identity)) {
+            licenseBlock = LicenseComment::Block(text);
+            licenseWasRead = true;
+        }
+    }
+}
+
+std::string Framework::MacroLines(Status& report) {
     std::string macros;
-    ForEachStringEntry(*options.define, "Unable to register macro '",
-                       [this, &macros](const std::string& definition) {
+    ForEachStringEntry(*options.define, "Unable to register macro '", report,
+                       [&report, &macros](const std::string& definition) {
                            if (!MacroDefinition::IsMacroDefinition(definition)) {
-                               status.Warning("[Module: Main] [Warning]: Skipping define '" +
+                               report.Warning("[Module: Main] [Warning]: Skipping define '" +
                                               StringTools::ShowLineBreaks(definition) +
                                               "': not a macro definition");
                                return;
                            }
-                           status.Info("[Module: Main] Prepending additional macro: '" +
+                           report.Info("[Module: Main] Prepending additional macro: '" +
                                        definition + "'.");
                            macros += "#define " + definition + "\n";
                        });
     macros += "\n";
-    // A source that does not include the header needs the macros itself.
-    for (OutputFile& output : outputs) {
-        if (output.kind == OutputFile::Kind::Header || options.inlineIncludes) {
-            output.text = macros + output.text;
-        }
-    }
+    return macros;
+}
+
+void Framework::AddAdditionalMacros() {
+    // The lines stand in front of the texts already; telling of them is what is left.
+    static_cast<void>(MacroLines(status));
 }
 
 void Framework::Minify() {
@@ -337,19 +436,16 @@ void Framework::Minify() {
 }
 
 void Framework::AddLicense() {
-    const std::string& name = *options.licenseFile;
-    std::string text;
-    std::optional<FileIdentity> identity;
-    // Not a regular file (a directory, a FIFO, a device) is as unusable as a missing one.
-    if (!ProjectFileReader::ReadText(name, text, identity)) {
+    if (!licenseBlock) {
         status.Warning("[Module: Main] [Warning]: Unable to open ifilestream of license file: '" +
-                       name + "'. Skipping license...");
+                       *options.licenseFile + "'. Skipping license...");
         return;
     }
-    const std::string block = LicenseComment::Block(text);
-    licenseWasRead = true;
-    for (OutputFile& output : outputs) {
-        output.text = block + output.text;
+    // A streamed text began with the block; a kept one is written after it.
+    if (assembly == Assembly::Kept) {
+        for (OutputFile& output : outputs) {
+            output.lead = *licenseBlock;
+        }
     }
 }
 
@@ -366,7 +462,11 @@ void Framework::Deploy() {
         // Staged last, so renamed last: a depfile never names outputs that were not replaced.
         written.push_back(&*depfile);
     }
-    RefuseToOverwriteInputs(written);
+    std::vector<Path> writtenPaths;
+    for (const OutputFile* output : written) {
+        writtenPaths.push_back(output->path);
+    }
+    RefuseToOverwriteInputs(writtenPaths);
 
     if (options.dryrun) {
         status.Info("[Module: Main] Skipping deployment due to dryrun...");
@@ -376,40 +476,48 @@ void Framework::Deploy() {
     if (written.empty()) {
         return;
     }
-    for (const OutputFile* output : written) {
-        DeployFile(*output);
+    for (std::size_t index = 0; index < written.size(); ++index) {
+        DeployFile(*written[index], index < stagedResults.size() ? &stagedResults[index] : nullptr);
     }
     // A run whose standard output was lost ends before any output is replaced.
     StandardOutput::EndIfFailed();
     EndIfWriteFailed(OutputWriter::Commit());
 }
 
-OutputFile Framework::DepfileOutput(const std::string& name) {
-    const Path path(name);
-    std::vector<std::string> targets;
-    for (const OutputFile& output : outputs) {
-        if (output.path == path) {
-            DriverErrors::Exit(status,
-                               DriverErrors::DepfileNamesAnOutput(output.path.ToString('/')));
+Framework::DepfileNameList Framework::DepfileNames(const Path& path) const {
+    DepfileNameList names;
+    for (const Path& output : OutputPaths()) {
+        if (output == path) {
+            names.fault = DriverErrors::DepfileNamesAnOutput(output.ToString('/'));
+            return names;
         }
-        targets.push_back(Depfile::TargetName(output.path.ToString('/')));
+        names.targets.push_back(Depfile::TargetName(output.ToString('/')));
     }
-    std::vector<std::string> prerequisites;
     for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
-        prerequisites.push_back(file->path.ToString('/'));
+        names.prerequisites.push_back(file->path.ToString('/'));
     }
     // The licence is opened by the name given, so it is named so.
     if (licenseWasRead) {
-        prerequisites.push_back(*options.licenseFile);
+        names.prerequisites.push_back(*options.licenseFile);
     }
-    for (const std::vector<std::string>* names : {&targets, &prerequisites}) {
-        for (const std::string& fileName : *names) {
+    for (const std::vector<std::string>* list : {&names.targets, &names.prerequisites}) {
+        for (const std::string& fileName : *list) {
             if (!Depfile::CanName(fileName)) {
-                DriverErrors::Exit(status, DriverErrors::UnnameableInDepfile(fileName));
+                names.fault = DriverErrors::UnnameableInDepfile(fileName);
+                return names;
             }
         }
     }
-    return {path, Depfile::Text(targets, prerequisites), OutputFile::Kind::Depfile};
+    return names;
+}
+
+OutputFile Framework::DepfileOutput(const std::string& name) {
+    const Path path(name);
+    const DepfileNameList names = DepfileNames(path);
+    if (!names.fault.empty()) {
+        DriverErrors::Exit(status, names.fault);
+    }
+    return {path, "", Depfile::Text(names.targets, names.prerequisites), OutputFile::Kind::Depfile};
 }
 
 void Framework::PrintOutputs() const {
@@ -417,34 +525,39 @@ void Framework::PrintOutputs() const {
         if (index != 0) {
             std::cout << std::endl << "/* FILE_DELIMINATOR */" << std::endl;
         }
-        std::cout << outputs[index].text;
+        std::cout << outputs[index].lead << outputs[index].text;
     }
     std::cout.flush();
 }
 
-void Framework::RefuseToOverwriteInputs(const std::vector<const OutputFile*>& written) {
+void Framework::RefuseToOverwriteInputs(const std::vector<Path>& written) {
+    if (const std::optional<std::string> input = OverwrittenInput(written)) {
+        DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(*input));
+    }
+}
+
+std::optional<std::string> Framework::OverwrittenInput(const std::vector<Path>& written) const {
     const std::vector<NamedInput> named = NamedInputsNotLoaded();
-    for (const OutputFile* writtenFile : written) {
-        const OutputFile& output = *writtenFile;
+    for (const Path& path : written) {
         // Another name for an input (a symlink, a hard link) would overwrite it too. The loaded
         // files' identities were taken as they were read, so only the output is asked about
         // here; an output that does not exist yet can only match an input by name.
-        const std::string key = output.path.ToString('/');
+        const std::string key = path.ToString('/');
         const std::optional<FileIdentity> identity = OutputWriter::IdentityOf(key);
         if (const std::shared_ptr<File> input =
                 identity ? FileDictionary::GetFileByIdentity(*identity) : nullptr) {
-            DriverErrors::Exit(status,
-                               DriverErrors::RefusingToOverwrite(input->path.ToString('/')));
+            return input->path.ToString('/');
         }
-        if (FileDictionary::IsFileAlreadyLoaded(output.path)) {
-            DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(key));
+        if (FileDictionary::IsFileAlreadyLoaded(path)) {
+            return key;
         }
         for (const NamedInput& input : named) {
             if (input.key == key || identity == input.identity) {
-                DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(input.key));
+                return input.key;
             }
         }
     }
+    return std::nullopt;
 }
 
 std::vector<Framework::NamedInput> Framework::NamedInputsNotLoaded() const {
@@ -467,10 +580,17 @@ std::vector<Framework::NamedInput> Framework::NamedInputsNotLoaded() const {
     return named;
 }
 
-void Framework::DeployFile(const OutputFile& output) {
+void Framework::DeployFile(const OutputFile& output, const OutputWriter::Result* staged) {
     const std::string name = output.path.ToString('/');
     status.Info("[Module: Main] Writing file '" + name + "'...");
-    EndIfWriteFailed(OutputWriter::Stage(name, output.text));
+    if (staged != nullptr) {
+        EndIfWriteFailed(*staged);
+    } else {
+        OutputWriter::Begin(name);
+        OutputWriter::Write(output.lead);
+        OutputWriter::Write(output.text);
+        EndIfWriteFailed(OutputWriter::Finish());
+    }
     status.Info("[Module: Main] Finished writing file.");
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "File.h"
 #include "OutputFile.h"
+#include "OutputText.h"
 #include "OutputWriter.h"
 #include "RunOptions.h"
 #include "Status.h"
@@ -42,9 +44,22 @@ private:
     void MergeFiles();
     /// `MergeFiles` for the layout that expands each include where it stands.
     void MergeInPlace(const Path& headerPath, const Path& sourcePath, bool sourcemap);
-    /// Appends the output that `merge` builds, between the progress lines of its kind.
-    void AddMergedOutput(OutputFile::Kind kind, const Path& path,
-                         const std::function<std::string()>& merge);
+    /// Appends a layout's merged text to the text it is given, reporting to the status given.
+    using MergeFunction = std::function<void(OutputText&, Status&)>;
+    /// Appends the output that `merge` builds, between the progress lines of its kind, assembled
+    /// as `assembly` says.
+    void AddMergedOutput(OutputFile::Kind kind, const Path& path, const MergeFunction& merge);
+    /// How the merged texts are assembled: kept whole for a later stage that reads them (the
+    /// minifier, standard output), streamed into their files, or only measured on a dry run.
+    enum class Assembly { Kept, Streamed, Measured };
+    Assembly ChooseAssembly() const;
+    /// The merged outputs this run produces, in order.
+    std::vector<Path> OutputPaths() const;
+    /// Reads the licence and words the `-D` lines before the merge, so that both can be written
+    /// in front of the merged texts as these are assembled.
+    void PrepareLeadingTexts();
+    /// The `#define` lines of the `-D` words and a blank line; the skipped words are reported.
+    std::string MacroLines(Status& report);
     void AddAdditionalMacros();
     void Minify();
     void AddLicense();
@@ -53,14 +68,23 @@ private:
     /// Checks, prints and writes the outputs (not on a dry run) and the depfile when asked for,
     /// all replaced together.
     void Deploy();
-    /// The depfile called name: the outputs as targets, every file read as prerequisite. Ends
-    /// the run when it would replace an output or cannot name a file.
+    /// The depfile's targets (the outputs) and prerequisites (every file read), or the fatal line
+    /// that ends the run instead: it would replace an output, or cannot name a file.
+    struct DepfileNameList {
+        std::vector<std::string> targets;
+        std::vector<std::string> prerequisites;
+        std::string fault;
+    };
+    DepfileNameList DepfileNames(const Path& path) const;
+    /// The depfile called name; ends the run at a fault of its names.
     OutputFile DepfileOutput(const std::string& name);
     void PrintOutputs() const;
     /// Ends the run when a file to be written would replace a file the run named or read: a
     /// loaded file, an `--in` entry (excluded ones too) or the licence file, by name or as the
     /// same file.
-    void RefuseToOverwriteInputs(const std::vector<const OutputFile*>& written);
+    void RefuseToOverwriteInputs(const std::vector<Path>& written);
+    /// The key of the input that writing these files would replace, if any.
+    std::optional<std::string> OverwrittenInput(const std::vector<Path>& written) const;
     /// A file named on the command line that exists but was not loaded.
     struct NamedInput {
         std::string key;
@@ -68,8 +92,9 @@ private:
     };
     /// The `--in` entries not loaded (the excluded ones) and the licence file, those that exist.
     std::vector<NamedInput> NamedInputsNotLoaded() const;
-    /// Stages one output (the writer's temporary file); the renames wait for every output.
-    void DeployFile(const OutputFile& output);
+    /// Stages one output (the writer's temporary file), or reports how staging an output that
+    /// was `staged` as it was assembled went; the renames wait for every output.
+    void DeployFile(const OutputFile& output, const OutputWriter::Result* staged);
     /// Ends the run when `result` tells a failure, after removing every staged file.
     void EndIfWriteFailed(const OutputWriter::Result& result);
     void CountLoc();
@@ -79,12 +104,22 @@ private:
     /// identified as string)" and is skipped.
     void ForEachStringEntry(const std::vector<ListWord>& words, const std::string& warningStart,
                             const std::function<void(const std::string&)>& visit);
+    /// `ForEachStringEntry` with the warnings told to `report`.
+    static void ForEachStringEntry(const std::vector<ListWord>& words,
+                                   const std::string& warningStart, Status& report,
+                                   const std::function<void(const std::string&)>& visit);
 
     RunOptions options;
     bool makeHeaderFile = true;
     bool makeSourceFile = true;
     /// The licence file was read into the outputs, so the depfile names it.
     bool licenseWasRead = false;
+    /// The comment block of the licence read, and the `-D` lines, in front of the merged texts.
+    std::optional<std::string> licenseBlock;
+    std::string macroLines;
+    Assembly assembly = Assembly::Kept;
+    /// How staging each output streamed into its file went, in the order of `outputs`.
+    std::vector<OutputWriter::Result> stagedResults;
     /// Where every progress line, warning and fatal line of the run goes; quiet until the switches
     /// say whether the run is verbose.
     ConsoleStatus status{false};

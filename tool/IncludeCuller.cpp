@@ -63,8 +63,7 @@ void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
 
 void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     const std::string& content = file->content;
-    std::string kept;
-    kept.reserve(content.size());
+    CulledText culled;
     const IncludeGuard guard = file->guard;
     file->pragmaBegin = npos;
     file->pragmaEnd = npos;
@@ -79,11 +78,11 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
             ++cut;
         }
         if (cut < linesToSkip.size() && linesToSkip[cut].line == line) {
-            if (CutLine(*file, linesToSkip[cut], start, end, kept)) {
+            if (CutLine(*file, linesToSkip[cut], start, end, culled)) {
                 origins.Keep(line);
             }
         } else {
-            KeepLine(*file, start, end, kept);
+            KeepLine(*file, start, end, culled);
             origins.Keep(line);
         }
         if (lineBreak == std::string::npos) {
@@ -92,10 +91,10 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
         start = lineBreak + 1;
         ++line;
     }
-    file->content = std::move(kept);
+    file->culled = std::move(culled);
     file->scanOfContent.reset();
     file->lineOrigins = std::move(origins).Build();
-    // A pragma that could not be placed in the new text cannot be replaced there either.
+    // A pragma that could not be placed in the culled text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&
         (file->pragmaBegin == npos || file->pragmaEnd == npos)) {
         file->guard = IncludeGuard::None;
@@ -105,33 +104,40 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
 }
 
 bool IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_t start,
-                            const std::size_t end, std::string& kept) {
-    const std::string& content = file.content;
+                            const std::size_t end, CulledText& culled) {
     if (lineCut.keepUntil != npos) {
-        kept.append(content, start, lineCut.keepUntil - start);
+        culled.Keep(start, lineCut.keepUntil - start);
     }
     // The comment that ends before the '#' must close before the included text begins.
     if (lineCut.include != npos) {
-        file.includes[lineCut.include].culledAt = kept.size();
+        file.includes[lineCut.include].culledAt = culled.Size();
     }
     if (lineCut.keepFrom != npos) {
-        kept.append(content, lineCut.keepFrom, end - lineCut.keepFrom);
+        culled.Keep(lineCut.keepFrom, end - lineCut.keepFrom);
     }
     if (lineCut.keepUntil == npos && lineCut.keepFrom == npos) {
         return false;
     }
-    kept += '\n';
+    KeepLineBreak(file, end, culled);
     return true;
 }
 
 void IncludeCuller::KeepLine(File& file, const std::size_t start, const std::size_t end,
-                             std::string& kept) {
+                             CulledText& culled) {
     if (pragmaBegin >= start && pragmaBegin < end) {
-        file.pragmaBegin = kept.size() + (pragmaBegin - start);
+        file.pragmaBegin = culled.Size() + (pragmaBegin - start);
     }
     if (pragmaEnd >= start && pragmaEnd <= end) {
-        file.pragmaEnd = kept.size() + (pragmaEnd - start);
+        file.pragmaEnd = culled.Size() + (pragmaEnd - start);
     }
-    kept.append(file.content, start, end - start);
-    kept += '\n';
+    culled.Keep(start, end - start);
+    KeepLineBreak(file, end, culled);
+}
+
+void IncludeCuller::KeepLineBreak(const File& file, const std::size_t end, CulledText& culled) {
+    if (end < file.content.size()) {
+        culled.Keep(end, 1);
+    } else {
+        culled.AddLineBreak();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CulledText.h"
 #include "File.h"
 #include "Status.h"
 
@@ -7,24 +8,25 @@
 #include <memory>
 #include <vector>
 
-/// Removes the includes that name project files (see IncludeDirective and File::projectIncludes)
-/// from the working texts, every physical line of each, so that the merged output holds the
-/// included texts instead.
+/// Decides which lines of the working texts go: the includes that name project files (see
+/// IncludeDirective and File::projectIncludes), every physical line of each, so that the merged
+/// output holds the included texts instead. The culled text is told as the stretches that stay
+/// (File::culled); the working text itself stays as it is.
 class IncludeCuller {
 public:
     /// `ParseFile` for each file, in order.
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
 
-    /// Finds the file's quoted include lines and removes them from its `content`.
+    /// Finds the file's quoted include lines and sets its `culled` text without them.
     static void ParseFile(std::shared_ptr<File>& file, Status& status);
 
     /// Records which lines of the file's `content` are to go, and sets its `guard` and the
     /// `site` of each of its include statements.
     static void FindLinesToCull(const std::shared_ptr<File>& file);
 
-    /// Rewrites `content` without the recorded lines; every kept line ends with a line break.
-    /// Sets where each include statement stood in the new text (`culledAt`) and where its
-    /// `#pragma once` stands, when it has one.
+    /// Sets `culled`: `content` without the recorded lines, every kept line ending with a line
+    /// break. Sets where each include statement stood in the culled text (`culledAt`) and where
+    /// its `#pragma once` stands, when it has one.
     static void RemoveFoundLines(std::shared_ptr<File>& file);
 
 private:
@@ -41,13 +43,17 @@ private:
         std::size_t include = npos;
     };
 
-    /// Appends the kept part of one cut line to `kept`, noting where its include stood; true when
-    /// a part stays, as a line of its own.
+    /// Keeps the kept part of one cut line, noting where its include stood; true when a part
+    /// stays, as a line of its own.
     static bool CutLine(File& file, const LineCut& cut, std::size_t start, std::size_t end,
-                        std::string& kept);
+                        CulledText& culled);
 
-    /// Appends one kept line, moving the `#pragma once` positions that fall on it.
-    static void KeepLine(File& file, std::size_t start, std::size_t end, std::string& kept);
+    /// Keeps one line, moving the `#pragma once` positions that fall on it.
+    static void KeepLine(File& file, std::size_t start, std::size_t end, CulledText& culled);
+
+    /// Ends a kept line that ends at `end`: with the text's own line break, or an added one
+    /// after a last line without it.
+    static void KeepLineBreak(const File& file, std::size_t end, CulledText& culled);
 
     static std::vector<LineCut> linesToSkip;
     /// The `#pragma once` stretch of the file being culled, in its text before culling.

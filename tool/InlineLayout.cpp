@@ -3,6 +3,7 @@
 #include "Merger.h"
 #include "SourceMap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -12,34 +13,34 @@ constexpr std::size_t inlineLayoutNpos = static_cast<std::size_t>(-1);
 
 } // namespace
 
-InlineLayout::Source InlineLayout::MergeSourceFile(const std::vector<const File*>& entries,
-                                                   const bool sourcemap, Status& status,
-                                                   const bool lineDirectives) {
-    Source source;
-    Expansion expansion("", sourcemap, lineDirectives, status);
+std::vector<const File*> InlineLayout::MergeSourceFile(OutputText& merged,
+                                                       const std::vector<const File*>& entries,
+                                                       const bool sourcemap, Status& status,
+                                                       const bool lineDirectives) {
+    std::vector<const File*> skippedEntries;
+    Expansion expansion(merged, sourcemap, lineDirectives, status);
     std::unordered_set<const File*> written;
     for (const File* entry : entries) {
         if (!written.insert(entry).second) {
             continue;
         }
         if (expansion.WasExpanded(entry)) {
-            source.skippedEntries.push_back(entry);
+            skippedEntries.push_back(entry);
             continue;
         }
         expansion.Expand(entry);
     }
-    source.text = expansion.Take();
-    return source;
+    return skippedEntries;
 }
 
-std::string InlineLayout::MergeHeaderFile(const std::vector<const File*>& entries,
-                                          const bool sourcemap, Status& status,
-                                          const bool lineDirectives) {
-    Expansion expansion("#pragma once\n", sourcemap, lineDirectives, status);
+void InlineLayout::MergeHeaderFile(OutputText& merged, const std::vector<const File*>& entries,
+                                   const bool sourcemap, Status& status,
+                                   const bool lineDirectives) {
+    merged.Append("#pragma once\n");
+    Expansion expansion(merged, sourcemap, lineDirectives, status);
     for (const File* header : PublicHeaders(entries)) {
         expansion.Expand(header);
     }
-    return expansion.Take();
 }
 
 std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const File*>& entries) {
@@ -85,10 +86,9 @@ std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
     return macro;
 }
 
-InlineLayout::Expansion::Expansion(std::string opening, const bool withSourcemap,
+InlineLayout::Expansion::Expansion(OutputText& into, const bool withSourcemap,
                                    const bool withLineDirectives, Status& reportTo)
-    : text(std::move(opening)), sourcemap(withSourcemap), lineDirectives(withLineDirectives),
-      status(reportTo) {}
+    : text(into), sourcemap(withSourcemap), lineDirectives(withLineDirectives), status(reportTo) {}
 
 void InlineLayout::Expansion::Expand(const File* root) {
     Enter(root, 0, nullptr, nullptr);
@@ -136,9 +136,8 @@ void InlineLayout::Expansion::Step() {
     const std::size_t pragmaAt = file.guard == IncludeGuard::PragmaOnce && !top.pragmaReplaced
                                      ? file.pragmaBegin
                                      : inlineLayoutNpos;
-    const std::string_view content(file.content);
     if (includeAt == inlineLayoutNpos && pragmaAt == inlineLayoutNpos) {
-        AppendText(&file, top.offset, content.size());
+        AppendText(&file, top.offset, file.culled.Size());
         Leave();
         return;
     }
@@ -161,8 +160,8 @@ void InlineLayout::Expansion::Step() {
 void InlineLayout::Expansion::Leave() {
     const File* file = stack.back().file;
     // A compiler ends an included file that ends in a line splice as if a line break followed.
-    if (Merger::EndsInSplice(text) && mapped == file) {
-        text += '\n';
+    if (text.EndsInSplice() && mapped == file) {
+        text.Append('\n');
     }
     if (file->guard == IncludeGuard::PragmaOnce) {
         Append(file, "#endif\n");
@@ -173,17 +172,16 @@ void InlineLayout::Expansion::Leave() {
 
 void InlineLayout::Expansion::AppendText(const File* from, const std::size_t begin,
                                          const std::size_t end) {
-    if (!lineDirectives) {
-        Append(from, std::string_view(from->content).substr(begin, end - begin));
-        return;
-    }
     if (begin >= end) {
         return;
     }
-    if (sourcemap && from != mapped) {
-        text += SourceMap::Line(from->path);
+    if (!lineDirectives) {
+        MarkSource(from);
+        from->culled.ForEachPart(from->content, begin, end,
+                                 [this](const std::string_view part) { text.Append(part); });
+        return;
     }
-    mapped = from;
+    MarkSource(from);
     const bool goesOn = continuedFile == from && continuedAt == begin;
     Merger::AppendWithLineDirectives(text, *from, begin, end, LineAt(from, begin), !goesOn);
     continuedFile = from;
@@ -197,12 +195,10 @@ std::size_t InlineLayout::Expansion::LineAt(const File* file, const std::size_t 
     if (offset < last.first) {
         last = {0, 1};
     }
-    const std::string& content = file->content;
-    for (std::size_t at = last.first; at < offset; ++at) {
-        if (content[at] == '\n') {
-            ++last.second;
-        }
-    }
+    file->culled.ForEachPart(
+        file->content, last.first, offset, [&last](const std::string_view part) {
+            last.second += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+        });
     last.first = offset;
     return last.second;
 }
@@ -213,9 +209,13 @@ void InlineLayout::Expansion::Append(const File* from, const std::string_view pa
     }
     // Text made here (guards for a replaced pragma) comes from no line of the file.
     continuedFile = nullptr;
+    MarkSource(from);
+    text.Append(part);
+}
+
+void InlineLayout::Expansion::MarkSource(const File* from) {
     if (sourcemap && from != mapped) {
-        text += SourceMap::Line(from->path);
+        text.Append(SourceMap::Line(from->path));
     }
     mapped = from;
-    text += part;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "OutputText.h"
 #include "Status.h"
 
 #include <cstddef>
@@ -17,22 +18,18 @@
 /// the compiler would skip it, and every other file is expanded at each of its includes.
 class InlineLayout {
 public:
-    struct Source {
-        std::string text;
-        /// Entries not written because an earlier expansion already holds them.
-        std::vector<const File*> skippedEntries;
-    };
-
-    /// One self-contained translation unit: every entry, in order and once, expanded, except the
-    /// entries that an earlier entry's expansion already holds.
+    /// Appends one self-contained translation unit: every entry, in order and once, expanded,
+    /// except the entries that an earlier entry's expansion already holds, which it returns.
     /// With `lineDirectives`, every stretch of a file's text is preceded by a `#line` naming the
     /// file and the stretch's line as read, also where a file's text goes on after an include.
-    static Source MergeSourceFile(const std::vector<const File*>& entries, bool sourcemap,
-                                  Status& status, bool lineDirectives = false);
+    static std::vector<const File*> MergeSourceFile(OutputText& merged,
+                                                    const std::vector<const File*>& entries,
+                                                    bool sourcemap, Status& status,
+                                                    bool lineDirectives = false);
 
-    /// "#pragma once", then the expansion of `PublicHeaders(entries)`, one after another.
-    static std::string MergeHeaderFile(const std::vector<const File*>& entries, bool sourcemap,
-                                       Status& status, bool lineDirectives = false);
+    /// Appends "#pragma once", then the expansion of `PublicHeaders(entries)`, one after another.
+    static void MergeHeaderFile(OutputText& merged, const std::vector<const File*>& entries,
+                                bool sourcemap, Status& status, bool lineDirectives = false);
 
     /// The headers that programs using the merged code include, in the order of the entries and
     /// then of their include lines, each once: the entries that are headers, and every header an
@@ -55,15 +52,13 @@ private:
 /// depth are fine.
 class InlineLayout::Expansion {
 public:
-    /// Cycle warnings go to `status`.
-    Expansion(std::string opening, bool withSourcemap, bool withLineDirectives, Status& reportTo);
+    /// Appends to `into`; cycle warnings go to `status`.
+    Expansion(OutputText& into, bool withSourcemap, bool withLineDirectives, Status& reportTo);
 
     /// Expands `root` at file scope, outside every conditional block, as if a file included it.
     void Expand(const File* root);
 
     bool WasExpanded(const File* file) const;
-
-    std::string Take() { return std::move(text); }
 
 private:
     struct FileState {
@@ -79,7 +74,7 @@ private:
         /// Conditional blocks open around the include that started this expansion.
         std::size_t depth;
         std::size_t nextInclude;
-        /// Where the file's text goes on, in its culled `content`.
+        /// Where the file's text goes on, in its culled text.
         std::size_t offset;
         bool pragmaReplaced;
     };
@@ -97,18 +92,20 @@ private:
 
     /// Appends text that comes from `from`, after a source-map line when the text's file changes.
     void Append(const File* from, std::string_view part);
+    /// The source-map line before text from `from`, when the text's file changes.
+    void MarkSource(const File* from);
     /// Appends the part of `from`'s text from `begin` to `end`, as `Append` does, with its line
     /// directives when they are asked for.
     void AppendText(const File* from, std::size_t begin, std::size_t end);
-    /// The line of `file`'s working text that `offset` is on.
+    /// The line of `file`'s culled text that `offset` is on.
     std::size_t LineAt(const File* file, std::size_t offset);
 
     std::unordered_map<const File*, FileState> states;
     std::vector<Frame> stack;
     std::unordered_set<const File::IncludeStatement*> warnedCycles;
-    std::string text;
+    OutputText& text;
     const File* mapped = nullptr;
-    /// Where the text appended last ended in its file's working text: a part that starts there
+    /// Where the text appended last ended in its file's culled text: a part that starts there
     /// goes on without a new #line.
     const File* continuedFile = nullptr;
     std::size_t continuedAt = 0;

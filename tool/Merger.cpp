@@ -10,9 +10,16 @@
 #include <unordered_set>
 #include <vector>
 
+void Merger::MergeHeaderFile(OutputText& merged, const bool sourcemap, Status& status,
+                             const bool lineDirectives) {
+    Concatenate(merged, "#pragma once\n", HeaderOrder(status), {sourcemap, lineDirectives, false});
+}
+
 std::string Merger::MergeHeaderFile(const bool sourcemap, Status& status,
                                     const bool lineDirectives) {
-    return Concatenate("#pragma once\n", HeaderOrder(status), {sourcemap, lineDirectives, false});
+    OutputText merged = OutputText::Kept();
+    MergeHeaderFile(merged, sourcemap, status, lineDirectives);
+    return merged.Take();
 }
 
 std::vector<const File*> Merger::HeaderOrder(Status& status) {
@@ -128,14 +135,21 @@ void Merger::WarnOfFirstUnmergedInclude(const File& header,
     }
 }
 
-std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath,
-                                    const bool lineDirectives) {
-    return Concatenate("#include \"" + headerPath.GetLocalFilename() + "\"\n", SourceOrder(),
-                       {sourcemap, lineDirectives, true});
+void Merger::MergeSourceFile(OutputText& merged, const bool sourcemap, const Path& headerPath,
+                             const bool lineDirectives) {
+    Concatenate(merged, "#include \"" + headerPath.GetLocalFilename() + "\"\n", SourceOrder(),
+                {sourcemap, lineDirectives, true});
 }
 
-std::string Merger::MergeSourceFiles(const bool sourcemap, const bool lineDirectives) {
-    return Concatenate("", SourceOrder(), {sourcemap, lineDirectives, true});
+std::string Merger::MergeSourceFile(const bool sourcemap, const Path& headerPath,
+                                    const bool lineDirectives) {
+    OutputText merged = OutputText::Kept();
+    MergeSourceFile(merged, sourcemap, headerPath, lineDirectives);
+    return merged.Take();
+}
+
+void Merger::MergeSourceFiles(OutputText& merged, const bool sourcemap, const bool lineDirectives) {
+    Concatenate(merged, "", SourceOrder(), {sourcemap, lineDirectives, true});
 }
 
 std::vector<const File*> Merger::SourceOrder() {
@@ -146,71 +160,60 @@ std::vector<const File*> Merger::SourceOrder() {
     return sources;
 }
 
-std::string Merger::Concatenate(const std::string& opening, const std::vector<const File*>& files,
-                                const Marks marks) {
-    std::vector<std::string> comments;
-    std::size_t size = opening.size();
+void Merger::Concatenate(OutputText& merged, const std::string& opening,
+                         const std::vector<const File*>& files, const Marks marks) {
+    merged.Append(opening);
     for (const File* file : files) {
         if (marks.sourcemap) {
-            comments.push_back(SourceMapComment(file->path));
-            size += comments.back().size();
+            merged.Append(SourceMapComment(file->path));
         }
-        size += file->content.size() + 1;
-    }
-    // Sized once: the merged text is most of the output, and growing it step by step would copy
-    // it again and again and hold two copies at once.
-    std::string merged;
-    merged.reserve(size);
-    merged += opening;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (marks.sourcemap) {
-            merged += comments[i];
-        }
-        const std::string& content = files[i]->content;
+        const CulledText& culled = file->culled;
         if (marks.lineDirectives) {
-            AppendWithLineDirectives(merged, *files[i], 0, content.size(), 1, true);
+            AppendWithLineDirectives(merged, *file, 0, culled.Size(), 1, true);
         } else {
-            merged += content;
+            culled.ForEachPart(file->content, 0, culled.Size(),
+                               [&merged](const std::string_view part) { merged.Append(part); });
         }
         // A compiler reads a file that ends in a line splice as if one more line break followed;
         // without it the splice would pull the next file's first line into this file's last.
-        if (marks.breakAfterEach || EndsInSplice(content)) {
-            merged += '\n';
+        if (marks.breakAfterEach || culled.EndsInSplice(file->content)) {
+            merged.Append('\n');
         }
     }
-    return merged;
 }
 
-void Merger::AppendWithLineDirectives(std::string& merged, const File& file,
-                                      const std::size_t begin, const std::size_t end,
-                                      const std::size_t firstLine, bool directiveDue) {
-    const std::string& content = file.content;
+void Merger::AppendWithLineDirectives(OutputText& merged, const File& file, const std::size_t begin,
+                                      const std::size_t end, const std::size_t firstLine,
+                                      bool directiveDue) {
     const std::string keyText = file.path.ToString('/');
     std::size_t line = firstLine;
-    std::size_t at = begin;
-    while (at < end) {
-        const bool startsLine = at == 0 || content[at - 1] == '\n';
-        if (startsLine && line > 1 &&
-            file.lineOrigins.OriginalLineOf(line) !=
-                file.lineOrigins.OriginalLineOf(line - 1) + 1) {
-            directiveDue = true;
+    bool startsLine = begin == 0 || file.culled.At(file.content, begin - 1) == '\n';
+    file.culled.ForEachPart(file.content, begin, end, [&](const std::string_view part) {
+        std::size_t at = 0;
+        while (at < part.size()) {
+            if (startsLine && line > 1 &&
+                file.lineOrigins.OriginalLineOf(line) !=
+                    file.lineOrigins.OriginalLineOf(line - 1) + 1) {
+                directiveDue = true;
+            }
+            // A directive stands on a line of its own, and not after a splice that would join
+            // it.
+            if (directiveDue && startsLine && merged.AtLineStart() && !merged.EndsInSplice()) {
+                merged.Append(LineDirective(file.lineOrigins.OriginalLineOf(line), keyText));
+                directiveDue = false;
+            }
+            const std::size_t lineBreak = part.find('\n', at);
+            const std::size_t next =
+                lineBreak == std::string_view::npos ? part.size() : lineBreak + 1;
+            merged.Append(part.substr(at, next - at));
+            // A part can end inside a line; the next part then goes on with it.
+            startsLine = lineBreak != std::string_view::npos;
+            if (startsLine) {
+                ++line;
+            }
+            at = next;
         }
-        // A directive stands on a line of its own, and not after a splice that would join it.
-        const bool mergedAtLineStart = merged.empty() || merged.back() == '\n';
-        const bool mergedAfterSplice = EndsInSplice(merged);
-        if (directiveDue && startsLine && mergedAtLineStart && !mergedAfterSplice) {
-            merged += LineDirective(file.lineOrigins.OriginalLineOf(line), keyText);
-            directiveDue = false;
-        }
-        const std::size_t lineBreak = content.find('\n', at);
-        const std::size_t next =
-            lineBreak == std::string::npos || lineBreak >= end ? end : lineBreak + 1;
-        merged.append(content, at, next - at);
-        if (next > at && content[next - 1] == '\n') {
-            ++line;
-        }
-        at = next;
-    }
+    });
 }
 
 std::string Merger::LineDirective(const std::size_t line, const std::string& keyText) {
@@ -226,11 +229,6 @@ std::string Merger::LineDirective(const std::size_t line, const std::string& key
         }
     }
     return "#line " + std::to_string(line) + " \"" + quoted + "\"\n";
-}
-
-bool Merger::EndsInSplice(const std::string& text) {
-    const std::size_t size = text.size();
-    return size >= 2 && text[size - 1] == '\n' && text[size - 2] == '\\';
 }
 
 std::string Merger::SourceMapComment(const Path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "OutputText.h"
 #include "Path.h"
 #include "Status.h"
 
@@ -19,33 +20,36 @@ public:
     /// line break.
     /// With `lineDirectives`, every stretch of a file's text is preceded by a `#line` naming the
     /// file's key text and the stretch's line as read.
+    static void MergeHeaderFile(OutputText& merged, bool sourcemap, Status& status,
+                                bool lineDirectives = false);
+    /// `MergeHeaderFile` as one string.
     static std::string MergeHeaderFile(bool sourcemap, Status& status, bool lineDirectives = false);
 
     /// `#include "<last segment of headerPath>"`, then `MergeSourceFiles`.
+    static void MergeSourceFile(OutputText& merged, bool sourcemap, const Path& headerPath,
+                                bool lineDirectives = false);
+    /// `MergeSourceFile` as one string.
     static std::string MergeSourceFile(bool sourcemap, const Path& headerPath,
                                        bool lineDirectives = false);
 
     /// Every loaded source file in load order, each followed by a line break.
-    static std::string MergeSourceFiles(bool sourcemap, bool lineDirectives);
+    static void MergeSourceFiles(OutputText& merged, bool sourcemap, bool lineDirectives);
 
     /// `#line <line> "<key text>"` and a line break; `"` and `\` in the key text are escaped, and
     /// a line break is written `\n`, as a string literal takes them.
     static std::string LineDirective(std::size_t line, const std::string& keyText);
 
-    /// Appends `file.content` from `begin` to `end` (`begin` on line `firstLine` of the working
-    /// text), with a `#line` before the first line start when `directiveDue`, and before every
+    /// Appends the culled text of `file` from `begin` to `end` (`begin` on line `firstLine` of
+    /// it), with a `#line` before the first line start when `directiveDue`, and before every
     /// line that does not follow on from the line before it in the file as read. A directive
     /// stands only where the merged text is at the start of a line that no splice continues;
     /// where it is not, the directive waits for the next line.
-    static void AppendWithLineDirectives(std::string& merged, const File& file, std::size_t begin,
+    static void AppendWithLineDirectives(OutputText& merged, const File& file, std::size_t begin,
                                          std::size_t end, std::size_t firstLine, bool directiveDue);
 
     /// The warning for a header written before a file it includes (a cycle, or a non-header).
     static std::string IncludeBeforeMergeWarning(const std::string& headerKey,
                                                  const std::string& includeKey);
-
-    /// Whether the text's last line break is escaped by a backslash.
-    static bool EndsInSplice(const std::string& text);
 
 private:
     /// The headers in the order `MergeHeaderFile` merges them; warns as it describes.
@@ -72,10 +76,11 @@ private:
                                const std::unordered_map<const File*, std::size_t>& indexOf,
                                const std::vector<bool>& emitted, Status& status);
 
-    /// `opening`, then each file's text after its source-map comment (when `sourcemap` is on),
-    /// each followed by a line break when `breakAfterEach` is on or its text ends in a splice.
-    static std::string Concatenate(const std::string& opening,
-                                   const std::vector<const File*>& files, Marks marks);
+    /// Appends `opening`, then each file's culled text after its source-map comment (when
+    /// `sourcemap` is on), each followed by a line break when `breakAfterEach` is on or its text
+    /// ends in a splice.
+    static void Concatenate(OutputText& merged, const std::string& opening,
+                            const std::vector<const File*>& files, Marks marks);
 
     /// The comment naming a file's key text before its text, when source maps are on; a "*/" in
     /// the key text is written "*\/", so that it cannot end the comment.

@@ -13,7 +13,60 @@
 std::vector<OutputWriter::Staged> OutputWriter::staged;
 OutputWriter::FaultFunction OutputWriter::fault;
 
+OutputWriter::Opened OutputWriter::opened;
+
 OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::string& text) {
+    Begin(name);
+    Write(text);
+    return Finish();
+}
+
+void OutputWriter::Begin(const std::string& name) {
+    opened = Opened{};
+    opened.result = Open(name);
+    // Asked before any text goes out, as for a text written at once.
+    if (!opened.result.failed && Faulted(Step::Write, name)) {
+        opened.result = Failed(Step::Write, name);
+    }
+}
+
+void OutputWriter::Write(const std::string_view part) {
+    std::size_t written = 0;
+    while (opened.descriptor >= 0 && !opened.result.failed && written < part.size()) {
+        const ssize_t count =
+            write(opened.descriptor, part.data() + written, part.size() - written);
+        if (count < 0 && errno != EINTR) {
+            opened.result = Failed(Step::Write, opened.result.name);
+        } else if (count > 0) {
+            written += static_cast<std::size_t>(count);
+        }
+    }
+}
+
+OutputWriter::Result OutputWriter::Finish() {
+    Result result = std::move(opened.result);
+    const int descriptor = opened.descriptor;
+    const bool flush = opened.flush;
+    opened = Opened{};
+    if (descriptor < 0) {
+        return result;
+    }
+    const std::string name = result.name;
+    if (!result.failed && flush && (Faulted(Step::Flush, name) || fsync(descriptor) != 0)) {
+        result = Failed(Step::Flush, name);
+    }
+    const bool closeFaulted = !result.failed && Faulted(Step::Close, name);
+    if (closeFaulted) {
+        result = Failed(Step::Close, name);
+    }
+    // Closed whatever failed before; a failed close can be the first sign of a full disk.
+    if (close(descriptor) != 0 && !result.failed) {
+        result = Failed(Step::Close, name);
+    }
+    return result;
+}
+
+OutputWriter::Result OutputWriter::Open(const std::string& name) {
     std::string target;
     if (!FinalTarget(name, target)) {
         return Failed(Step::Create, name);
@@ -26,7 +79,7 @@ OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::str
     struct stat status {};
     const bool exists = stat(target.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
-        return WriteInPlace(name, target, text);
+        return OpenInPlace(name, target);
     }
     // Replacing by a rename needs only the directory: a file its owner made read-only stays
     // protected as it was when outputs were written in place.
@@ -59,7 +112,9 @@ OutputWriter::Result OutputWriter::Stage(const std::string& name, const std::str
         close(descriptor);
         return failed;
     }
-    return WriteAll(descriptor, name, text, true);
+    opened.descriptor = descriptor;
+    opened.flush = true;
+    return {std::nullopt, name, 0};
 }
 
 OutputWriter::Result OutputWriter::Commit() {
@@ -133,37 +188,7 @@ std::string OutputWriter::TemporaryPattern(const std::string& target) {
     return target.substr(0, nameStart) + "." + target.substr(nameStart, 200) + ".unifold-XXXXXX";
 }
 
-OutputWriter::Result OutputWriter::WriteAll(const int descriptor, const std::string& name,
-                                            const std::string& text, const bool flush) {
-    Result result;
-    if (Faulted(Step::Write, name)) {
-        result = Failed(Step::Write, name);
-    }
-    std::size_t written = 0;
-    while (!result.failed && written < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno != EINTR) {
-            result = Failed(Step::Write, name);
-        } else if (count > 0) {
-            written += static_cast<std::size_t>(count);
-        }
-    }
-    if (!result.failed && flush && (Faulted(Step::Flush, name) || fsync(descriptor) != 0)) {
-        result = Failed(Step::Flush, name);
-    }
-    const bool closeFaulted = !result.failed && Faulted(Step::Close, name);
-    if (closeFaulted) {
-        result = Failed(Step::Close, name);
-    }
-    // Closed whatever failed before; a failed close can be the first sign of a full disk.
-    if (close(descriptor) != 0 && !result.failed) {
-        result = Failed(Step::Close, name);
-    }
-    return result;
-}
-
-OutputWriter::Result OutputWriter::WriteInPlace(const std::string& name, const std::string& target,
-                                                const std::string& text) {
+OutputWriter::Result OutputWriter::OpenInPlace(const std::string& name, const std::string& target) {
     if (Faulted(Step::Create, name)) {
         return Failed(Step::Create, name);
     }
@@ -173,7 +198,9 @@ OutputWriter::Result OutputWriter::WriteInPlace(const std::string& name, const s
     }
     // Recorded without a temporary file: nothing is left to rename or to remove.
     staged.push_back({name, "", target});
-    return WriteAll(descriptor, name, text, false);
+    opened.descriptor = descriptor;
+    opened.flush = false;
+    return {std::nullopt, name, 0};
 }
 
 bool OutputWriter::Faulted(const Step step, const std::string& name) {

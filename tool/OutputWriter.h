@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The one place where the tool touches output files on disk. Outputs are staged first, each
@@ -31,6 +32,16 @@ public:
     /// device, a FIFO) cannot be replaced and is written in place at once. Missing directories are
     /// not created. After a failure the caller discards what was staged.
     static Result Stage(const std::string& name, const std::string& text);
+
+    /// `Stage` for a text handed over in parts: starts staging the output called `name`, keeping
+    /// its file open for `Write`, until `Finish`. One output is open at a time. A failure is kept
+    /// until `Finish` tells it, and nothing is written after it.
+    static void Begin(const std::string& name);
+    /// Writes the next part of the text of the output begun.
+    static void Write(std::string_view part);
+    /// Ends the output begun: flushes a temporary file to the disk, closes the file and tells how
+    /// staging it went.
+    static Result Finish();
 
     /// Renames every staged temporary file onto its target, in the order staged. Interrupts wait
     /// until the last rename is done. When a rename fails, the renames before it stay done.
@@ -64,14 +75,20 @@ private:
     /// A hidden name beside `target` that no project file has, as a `mkstemp` pattern.
     static std::string TemporaryPattern(const std::string& target);
 
-    /// Writes the whole text to the descriptor, then flushes it to the disk when `flush` is on,
-    /// then closes it, whatever failed before.
-    static Result WriteAll(int descriptor, const std::string& name, const std::string& text,
-                           bool flush);
+    /// The output begun and not finished yet.
+    struct Opened {
+        /// -1 when none is open, also after a failure to open it.
+        int descriptor = -1;
+        /// A temporary file goes to the disk before it replaces anything.
+        bool flush = false;
+        Result result;
+    };
 
-    /// Stage of a target that exists but is no regular file: written in place at once.
-    static Result WriteInPlace(const std::string& name, const std::string& target,
-                               const std::string& text);
+    /// Makes the output's file and opens it for writing: `opened` is set on success.
+    static Result Open(const std::string& name);
+
+    /// Opens a target that exists but is no regular file, to be written in place at once.
+    static Result OpenInPlace(const std::string& name, const std::string& target);
 
     /// Whether `fault` makes `step` fail; sets `errno` when it does.
     static bool Faulted(Step step, const std::string& name);
@@ -79,5 +96,6 @@ private:
     static Result Failed(Step step, const std::string& name);
 
     static std::vector<Staged> staged;
+    static Opened opened;
     static FaultFunction fault;
 };

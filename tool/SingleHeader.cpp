@@ -23,11 +23,10 @@ std::string SingleHeader::DefaultImplementationMacro(const Path& headerPath) {
     return macro + "_IMPLEMENTATION";
 }
 
-std::string SingleHeader::Merge(const bool sourcemap, Status& status, const bool lineDirectives,
-                                const std::string& macro) {
-    std::string merged = Merger::MergeHeaderFile(sourcemap, status, lineDirectives);
-    merged += "#ifdef " + macro + "\n";
-    merged += Merger::MergeSourceFiles(sourcemap, lineDirectives);
-    merged += "#endif /* " + macro + " */\n";
-    return merged;
+void SingleHeader::Merge(OutputText& merged, const bool sourcemap, Status& status,
+                         const bool lineDirectives, const std::string& macro) {
+    Merger::MergeHeaderFile(merged, sourcemap, status, lineDirectives);
+    merged.Append("#ifdef " + macro + "\n");
+    Merger::MergeSourceFiles(merged, sourcemap, lineDirectives);
+    merged.Append("#endif /* " + macro + " */\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputText.h"
 #include "Path.h"
 #include "Status.h"
 
@@ -14,8 +15,8 @@ public:
     /// '_' in front, so that the macro stays an identifier.
     static std::string DefaultImplementationMacro(const Path& headerPath);
 
-    /// The merged header, the line `#ifdef <macro>`, the merged sources (each followed by a line
-    /// break, as in the merged source) and the line `#endif /* <macro> */`.
-    static std::string Merge(bool sourcemap, Status& status, bool lineDirectives,
-                             const std::string& macro);
+    /// Appends the merged header, the line `#ifdef <macro>`, the merged sources (each followed by
+    /// a line break, as in the merged source) and the line `#endif /* <macro> */`.
+    static void Merge(OutputText& merged, bool sourcemap, Status& status, bool lineDirectives,
+                      const std::string& macro);
 };

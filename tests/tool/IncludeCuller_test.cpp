@@ -13,12 +13,16 @@ class IncludeCullerTest : public EngineScratch {};
 
 namespace {
 
+std::string Culled(const File& file) {
+    return file.culled.ToString(file.content);
+}
+
 std::string Culled(const std::string& content) {
     auto file = std::make_shared<File>();
     file->content = content;
     RecordingStatus status;
     IncludeCuller::ParseFile(file, status);
-    return file->content;
+    return Culled(*file);
 }
 
 } // namespace
@@ -124,9 +128,9 @@ TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
                                "[Module: IncludeCuller] Culling includes from file: ./a.h\n"
                                "[Module: IncludeCuller] Culling includes from file: ./b.h\n");
     const auto& files = FileDictionary::GetAllFiles();
-    EXPECT_EQ(files[0]->content, "int main() {}\n");
-    EXPECT_EQ(files[1]->content, "#pragma once\n#include <vector>\n");
-    EXPECT_EQ(files[2]->content, "int b;\n");
+    EXPECT_EQ(Culled(*files[0]), "int main() {}\n");
+    EXPECT_EQ(Culled(*files[1]), "#pragma once\n#include <vector>\n");
+    EXPECT_EQ(Culled(*files[2]), "int b;\n");
     EXPECT_EQ(files[1]->originalContent, "#pragma once\n#include <vector>\n#include \"b.h\"\n");
     ASSERT_EQ(files[1]->includes.size(), 1u);
     EXPECT_EQ(files[1]->includes[0].path.ToString('/'), "./b.h");
@@ -143,9 +147,9 @@ TEST_F(IncludeCullerTest, CullsTheIncludesThatNameProjectFilesOnly) {
     const auto& files = FileDictionary::GetAllFiles();
     ASSERT_EQ(KeyTexts(files),
               (std::vector<std::string>{"./src/a.cpp", "./include/lib/x.h", "./include/lib/y.h"}));
-    EXPECT_EQ(files[0]->content, "#include <vector>\n#include <lib/none.h>\n#ifdef TOOL\n"
+    EXPECT_EQ(Culled(*files[0]), "#include <vector>\n#include <lib/none.h>\n#ifdef TOOL\n"
                                  "#include \"tool.c\"\n#endif\nint main() {}\n");
-    EXPECT_EQ(files[2]->content, "#pragma once\nint y;\n");
+    EXPECT_EQ(Culled(*files[2]), "#pragma once\nint y;\n");
 }
 
 TEST_F(IncludeCullerTest, StrippedCommentsKeepTheIncludesInStep) {
@@ -154,7 +158,7 @@ TEST_F(IncludeCullerTest, StrippedCommentsKeepTheIncludesInStep) {
     FileLoader::LoadFile(Path("a.cpp"), status, IncludeSearch({Path("include")}));
     CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    EXPECT_EQ(FileDictionary::GetAllFiles()[0]->content.find("<x.h>"), std::string::npos);
-    EXPECT_NE(FileDictionary::GetAllFiles()[0]->content.find("#include <vector>"),
+    EXPECT_EQ(Culled(*FileDictionary::GetAllFiles()[0]).find("<x.h>"), std::string::npos);
+    EXPECT_NE(Culled(*FileDictionary::GetAllFiles()[0]).find("#include <vector>"),
               std::string::npos);
 }

@@ -33,9 +33,10 @@ protected:
     std::string Source(const std::map<std::string, std::string>& tree,
                        const std::vector<std::string>& entries, const bool sourcemap = false,
                        const bool stripComments = false) {
-        return InlineLayout::MergeSourceFile(Ingest(tree, entries, stripComments), sourcemap,
-                                             status)
-            .text;
+        OutputText merged = OutputText::Kept();
+        InlineLayout::MergeSourceFile(merged, Ingest(tree, entries, stripComments), sourcemap,
+                                      status);
+        return merged.Take();
     }
 };
 
@@ -122,10 +123,12 @@ TEST_F(InlineLayoutTest, WritesEachEntryOnceAndNoneThatAnIncludeMerged) {
                                                   {"./other.cpp", "int other;\n"}};
     const std::vector<const File*> entries =
         Ingest(tree, {"m.cpp", "impl.cpp", "other.cpp", "other.cpp"});
-    const InlineLayout::Source source = InlineLayout::MergeSourceFile(entries, false, status);
-    EXPECT_EQ("int impl;\nint m;\nint other;\n", source.text);
-    ASSERT_EQ(1U, source.skippedEntries.size());
-    EXPECT_EQ("./impl.cpp", source.skippedEntries[0]->path.ToString('/'));
+    OutputText merged = OutputText::Kept();
+    const std::vector<const File*> skipped =
+        InlineLayout::MergeSourceFile(merged, entries, false, status);
+    EXPECT_EQ("int impl;\nint m;\nint other;\n", merged.Take());
+    ASSERT_EQ(1U, skipped.size());
+    EXPECT_EQ("./impl.cpp", skipped[0]->path.ToString('/'));
 }
 
 TEST_F(InlineLayoutTest, HeaderHoldsTheHeadersTheEntriesIncludeAtFileScope) {

@@ -69,7 +69,8 @@ TEST_F(ReadAheadTest, CullsWithTheDirectivesFoundAhead) {
     ASSERT_NE(main, nullptr);
     std::shared_ptr<File> culled = main;
     IncludeCuller::ParseFile(culled, status);
-    EXPECT_EQ(main->content, "#define LIB_CONFIG 1\nint main() { return 0; }\n");
+    EXPECT_EQ(main->culled.ToString(main->content),
+              "#define LIB_CONFIG 1\nint main() { return 0; }\n");
 }
 
 TEST_F(ReadAheadTest, AFileThatCannotBeReadFailsAsWithoutThreads) {

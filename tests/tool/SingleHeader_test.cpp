@@ -34,10 +34,15 @@ TEST_F(SingleHeaderTest, PutsTheSourcesAfterTheHeadersBehindTheMacro) {
         {{"./a.h", "int a();\n"}, {"./a.cpp", "#include \"a.h\"\nint a() { return 1; }\n"}});
     FileLoader::LoadFile(Path("a.cpp"), status);
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    EXPECT_EQ(SingleHeader::Merge(false, status, false, "A_IMPL"),
+    const auto merge = [this](const bool sourcemap, const bool lineDirectives) {
+        OutputText merged = OutputText::Kept();
+        SingleHeader::Merge(merged, sourcemap, status, lineDirectives, "A_IMPL");
+        return merged.Take();
+    };
+    EXPECT_EQ(merge(false, false),
               "#pragma once\nint a();\n#ifdef A_IMPL\nint a() { return 1; }\n\n"
               "#endif /* A_IMPL */\n");
-    EXPECT_EQ(SingleHeader::Merge(true, status, true, "A_IMPL"),
+    EXPECT_EQ(merge(true, true),
               "#pragma once\n\n/*** ./a.h ***/\n\n#line 1 \"./a.h\"\nint a();\n"
               "#ifdef A_IMPL\n\n/*** ./a.cpp ***/\n\n#line 2 \"./a.cpp\"\nint a() { return 1; }\n\n"
               "#endif /* A_IMPL */\n");
