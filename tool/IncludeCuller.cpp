@@ -4,6 +4,7 @@
 #include "IncludeDirective.h"
 #include "IncludeScan.h"
 
+#include <cstddef>
 #include <utility>
 
 std::vector<IncludeCuller::LineCut> IncludeCuller::linesToSkip;
@@ -68,28 +69,35 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     file->pragmaBegin = npos;
     file->pragmaEnd = npos;
     LineOrigins::Builder origins(file->lineOrigins);
-    std::size_t cut = 0;
     std::size_t line = 1;
     std::size_t start = 0;
-    while (start < content.size()) {
+    for (const LineCut& lineCut : linesToSkip) {
+        // The lines up to the cut stay as they are, in one stretch.
+        std::size_t cutStart = start;
+        std::size_t cutLine = line;
+        while (cutLine < lineCut.line && cutStart < content.size()) {
+            const std::size_t lineBreak = content.find('\n', cutStart);
+            cutStart = lineBreak == std::string::npos ? content.size() : lineBreak + 1;
+            ++cutLine;
+        }
+        KeepLines(*file, start, cutStart, culled);
+        origins.KeepLines(line, cutLine - line);
+        line = cutLine;
+        start = cutStart;
+        if (line != lineCut.line || start >= content.size()) {
+            continue;
+        }
         const std::size_t lineBreak = content.find('\n', start);
         const std::size_t end = lineBreak == std::string::npos ? content.size() : lineBreak;
-        while (cut < linesToSkip.size() && linesToSkip[cut].line < line) {
-            ++cut;
-        }
-        if (cut < linesToSkip.size() && linesToSkip[cut].line == line) {
-            if (CutLine(*file, linesToSkip[cut], start, end, culled)) {
-                origins.Keep(line);
-            }
-        } else {
-            KeepLine(*file, start, end, culled);
+        if (CutLine(*file, lineCut, start, end, culled)) {
             origins.Keep(line);
         }
-        if (lineBreak == std::string::npos) {
-            break;
-        }
-        start = lineBreak + 1;
+        start = lineBreak == std::string::npos ? content.size() : lineBreak + 1;
         ++line;
+    }
+    if (start < content.size()) {
+        KeepLines(*file, start, content.size(), culled);
+        origins.KeepTheRest(line);
     }
     file->culled = std::move(culled);
     file->scanOfContent.reset();
@@ -122,16 +130,23 @@ bool IncludeCuller::CutLine(File& file, const LineCut& lineCut, const std::size_
     return true;
 }
 
-void IncludeCuller::KeepLine(File& file, const std::size_t start, const std::size_t end,
-                             CulledText& culled) {
+void IncludeCuller::KeepLines(File& file, const std::size_t start, const std::size_t end,
+                              CulledText& culled) {
+    if (start >= end) {
+        return;
+    }
+    // The stretch is whole lines, each with its line break but perhaps the text's last.
+    const bool endsWithBreak = file.content[end - 1] == '\n';
     if (pragmaBegin >= start && pragmaBegin < end) {
         file.pragmaBegin = culled.Size() + (pragmaBegin - start);
     }
-    if (pragmaEnd >= start && pragmaEnd <= end) {
+    if (pragmaEnd >= start && (pragmaEnd < end || (pragmaEnd == end && !endsWithBreak))) {
         file.pragmaEnd = culled.Size() + (pragmaEnd - start);
     }
     culled.Keep(start, end - start);
-    KeepLineBreak(file, end, culled);
+    if (!endsWithBreak) {
+        culled.AddLineBreak();
+    }
 }
 
 void IncludeCuller::KeepLineBreak(const File& file, const std::size_t end, CulledText& culled) {

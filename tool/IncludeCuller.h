@@ -48,8 +48,10 @@ private:
     static bool CutLine(File& file, const LineCut& cut, std::size_t start, std::size_t end,
                         CulledText& culled);
 
-    /// Keeps one line, moving the `#pragma once` positions that fall on it.
-    static void KeepLine(File& file, std::size_t start, std::size_t end, CulledText& culled);
+    /// Keeps the whole lines from `start` to `end` (after a line break, or the text's end),
+    /// moving the `#pragma once` positions that fall on them; the text's last line gets a line
+    /// break when it has none.
+    static void KeepLines(File& file, std::size_t start, std::size_t end, CulledText& culled);
 
     /// Ends a kept line that ends at `end`: with the text's own line break, or an added one
     /// after a last line without it.

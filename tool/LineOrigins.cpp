@@ -18,17 +18,40 @@ LineOrigins::Builder::Builder(const LineOrigins& previous)
     : previousStretches(previous.stretches) {}
 
 void LineOrigins::Builder::Keep(const std::size_t line) {
-    while (cursor + 1 < previousStretches.size() &&
-           previousStretches[cursor + 1].firstLine <= line) {
-        ++cursor;
+    KeepLines(line, 1);
+}
+
+void LineOrigins::Builder::KeepLines(std::size_t first, std::size_t count) {
+    // One step per stretch of the previous text that the lines cross, not per line.
+    while (count > 0) {
+        while (cursor + 1 < previousStretches.size() &&
+               previousStretches[cursor + 1].firstLine <= first) {
+            ++cursor;
+        }
+        const Stretch& stretch = previousStretches[cursor];
+        const std::size_t original = stretch.originalLine + (first - stretch.firstLine);
+        std::size_t taken = count;
+        if (cursor + 1 < previousStretches.size()) {
+            taken = std::min(taken, previousStretches[cursor + 1].firstLine - first);
+        }
+        if (built.empty() || original != lastOriginal + 1) {
+            built.push_back({lines + 1, original});
+        }
+        lines += taken;
+        lastOriginal = original + taken - 1;
+        first += taken;
+        count -= taken;
     }
-    const Stretch& stretch = previousStretches[cursor];
-    const std::size_t original = stretch.originalLine + (line - stretch.firstLine);
-    ++lines;
-    if (built.empty() || original != lastOriginal + 1) {
-        built.push_back({lines, original});
+}
+
+void LineOrigins::Builder::KeepTheRest(const std::size_t first) {
+    const std::size_t firstCounted = lines;
+    KeepLines(first, 1);
+    // Each later stretch of the previous text goes on as a stretch of the new one.
+    for (std::size_t next = cursor + 1; next < previousStretches.size(); ++next) {
+        const Stretch& stretch = previousStretches[next];
+        built.push_back({firstCounted + 1 + (stretch.firstLine - first), stretch.originalLine});
     }
-    lastOriginal = original;
 }
 
 LineOrigins LineOrigins::Builder::Build() && {

@@ -31,6 +31,11 @@ public:
 
         /// The next line of the new text is `line` of the previous text.
         void Keep(std::size_t line);
+        /// The next `count` lines of the new text are the previous text's from `first` on.
+        void KeepLines(std::size_t first, std::size_t count);
+        /// Every line of the previous text from `first` on follows, to its end; told last, so
+        /// that the lines need not be counted.
+        void KeepTheRest(std::size_t first);
 
         LineOrigins Build() &&;
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,5 +63,36 @@ TEST(LineOrigins, SecondRewriteCountsFromTheFileAsRead) {
     const std::vector<std::size_t> expected = {1, 4, 6, 7};
     for (std::size_t line = 1; line <= expected.size(); ++line) {
         EXPECT_EQ(culled.OriginalLineOf(line), expected[line - 1]) << line;
+    }
+}
+
+TEST(LineOrigins, RunsOfLinesAndTheRestGiveTheStretchesOfLineByLine) {
+    // A previous rewrite with stretches to cross: lines 1, 4-6, 9-... of the file as read.
+    const LineOrigins previous = Kept(LineOrigins(), {1, 4, 5, 6, 9, 10, 11, 12});
+    struct Case {
+        /// Runs of lines kept, as first and count; a count of 0 keeps the rest.
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        std::size_t lastLine;
+    };
+    const std::vector<Case> cases = {
+        {{{1, 8}}, 8}, {{{2, 3}, {6, 0}}, 8}, {{{1, 1}, {3, 2}, {7, 0}}, 8},
+        {{{2, 0}}, 8}, {{{1, 0}}, 8},         {{{4, 1}, {5, 1}, {6, 1}}, 6},
+    };
+    for (const Case& c : cases) {
+        LineOrigins::Builder runs(previous);
+        std::vector<std::size_t> lines;
+        for (const auto& [first, count] : c.runs) {
+            const std::size_t last = count == 0 ? c.lastLine : first + count - 1;
+            for (std::size_t line = first; line <= last; ++line) {
+                lines.push_back(line);
+            }
+            if (count == 0) {
+                runs.KeepTheRest(first);
+            } else {
+                runs.KeepLines(first, count);
+            }
+        }
+        EXPECT_EQ(Describe(std::move(runs).Build()), Describe(Kept(previous, lines)))
+            << lines.size() << " lines from " << lines.front();
     }
 }

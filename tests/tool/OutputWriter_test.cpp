@@ -249,3 +249,57 @@ TEST_F(OutputWriterTest, AnInterruptRemovesEveryTemporaryFileAndEndsAsTheSignalD
         EXPECT_EQ(Entries(), expected) << c.signalNumber << " before " << c.raisedFor;
     }
 }
+
+TEST_F(OutputWriterTest, AnOutputWrittenInPartsReplacesNothingUntilTheCommit) {
+    Write("out.h", "old header\n");
+    OutputWriter::Begin("./out.h");
+    for (const char* part : {"new ", "", "header", "\n"}) {
+        OutputWriter::Write(part);
+    }
+    EXPECT_EQ(Entries()["out.h"], "old header\n");
+    EXPECT_FALSE(OutputWriter::Finish().failed.has_value());
+    EXPECT_EQ(Entries()["out.h"], "old header\n");
+    EXPECT_FALSE(OutputWriter::Commit().failed.has_value());
+    EXPECT_EQ(Entries(), (std::map<std::string, std::string>{{"out.h", "new header\n"}}));
+}
+
+TEST_F(OutputWriterTest, AFailureWhileWritingInPartsIsToldWhenTheOutputEnds) {
+    struct Case {
+        Step step;
+        int error;
+    };
+    for (const Case& c : std::vector<Case>{{Step::Create, EACCES},
+                                           {Step::Write, ENOSPC},
+                                           {Step::Flush, EIO},
+                                           {Step::Close, EDQUOT}}) {
+        Write("out.h", "old header\n");
+        const std::map<std::string, std::string> before = Entries();
+        OutputWriter::InjectFaults(
+            [&c](const Step step, const std::string&) { return step == c.step ? c.error : 0; });
+        OutputWriter::Begin("./out.h");
+        OutputWriter::Write("new ");
+        OutputWriter::Write("header\n");
+        const OutputWriter::Result result = OutputWriter::Finish();
+        ASSERT_TRUE(result.failed.has_value());
+        EXPECT_EQ(*result.failed, c.step);
+        EXPECT_EQ(result.name, "./out.h");
+        EXPECT_EQ(result.error, c.error);
+        OutputWriter::Discard();
+        EXPECT_EQ(Entries(), before);
+        OutputWriter::InjectFaults(nullptr);
+    }
+}
+
+TEST_F(OutputWriterTest, AFullDeviceWrittenInPartsTellsTheWriteThatFailed) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    fs::create_symlink("/dev/full", "out.h");
+    OutputWriter::Begin("./out.h");
+    OutputWriter::Write("text\n");
+    OutputWriter::Write("more text\n");
+    const OutputWriter::Result result = OutputWriter::Finish();
+    ASSERT_TRUE(result.failed.has_value());
+    EXPECT_EQ(*result.failed, Step::Write);
+    EXPECT_EQ(result.error, ENOSPC);
+}
