@@ -347,7 +347,7 @@ void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
     status.Info(std::string("[Module: Main] Finished merging ") + what + " file.");
 }
 
-Framework::Assembly Framework::ChooseAssembly() const {
+Framework::Assembly Framework::ChooseAssembly() {
     // Only the minifier reads a text that a dry run does not write.
     if (options.dryrun) {
         return options.minify ? Assembly::Kept : Assembly::Measured;
@@ -515,7 +515,7 @@ OutputFile Framework::DepfileOutput(const std::string& name) {
     const Path path(name);
     const DepfileNameList names = DepfileNames(path);
     if (!names.fault.empty()) {
-        DriverErrors::Exit(status, names.fault);
+        EndBeforeWriting(names.fault);
     }
     return {path, "", Depfile::Text(names.targets, names.prerequisites), OutputFile::Kind::Depfile};
 }
@@ -532,12 +532,24 @@ void Framework::PrintOutputs() const {
 
 void Framework::RefuseToOverwriteInputs(const std::vector<Path>& written) {
     if (const std::optional<std::string> input = OverwrittenInput(written)) {
-        DriverErrors::Exit(status, DriverErrors::RefusingToOverwrite(*input));
+        EndBeforeWriting(DriverErrors::RefusingToOverwrite(*input));
     }
 }
 
-std::optional<std::string> Framework::OverwrittenInput(const std::vector<Path>& written) const {
-    const std::vector<NamedInput> named = NamedInputsNotLoaded();
+void Framework::EndBeforeWriting(const std::string& fatalLine) {
+    // The outputs streamed were checked before they were begun, but the files may have changed
+    // since: what was staged goes too.
+    OutputWriter::Discard();
+    DriverErrors::Exit(status, fatalLine);
+}
+
+std::optional<std::string> Framework::OverwrittenInput(const std::vector<Path>& written) {
+    // Looked for once: a run checks its outputs before it streams them and again before it
+    // writes, and the entries can be many.
+    if (!namedInputs) {
+        namedInputs = NamedInputsNotLoaded();
+    }
+    const std::vector<NamedInput>& named = *namedInputs;
     for (const Path& path : written) {
         // Another name for an input (a symlink, a hard link) would overwrite it too. The loaded
         // files' identities were taken as they were read, so only the output is asked about

@@ -52,7 +52,7 @@ private:
     /// How the merged texts are assembled: kept whole for a later stage that reads them (the
     /// minifier, standard output), streamed into their files, or only measured on a dry run.
     enum class Assembly { Kept, Streamed, Measured };
-    Assembly ChooseAssembly() const;
+    Assembly ChooseAssembly();
     /// The merged outputs this run produces, in order.
     std::vector<Path> OutputPaths() const;
     /// Reads the licence and words the `-D` lines before the merge, so that both can be written
@@ -83,8 +83,10 @@ private:
     /// loaded file, an `--in` entry (excluded ones too) or the licence file, by name or as the
     /// same file.
     void RefuseToOverwriteInputs(const std::vector<Path>& written);
+    /// Ends the run with `fatalLine`, removing every staged output first.
+    [[noreturn]] void EndBeforeWriting(const std::string& fatalLine);
     /// The key of the input that writing these files would replace, if any.
-    std::optional<std::string> OverwrittenInput(const std::vector<Path>& written) const;
+    std::optional<std::string> OverwrittenInput(const std::vector<Path>& written);
     /// A file named on the command line that exists but was not loaded.
     struct NamedInput {
         std::string key;
@@ -92,6 +94,7 @@ private:
     };
     /// The `--in` entries not loaded (the excluded ones) and the licence file, those that exist.
     std::vector<NamedInput> NamedInputsNotLoaded() const;
+    std::optional<std::vector<NamedInput>> namedInputs;
     /// Stages one output (the writer's temporary file), or reports how staging an output that
     /// was `staged` as it was assembled went; the renames wait for every output.
     void DeployFile(const OutputFile& output, const OutputWriter::Result* staged);

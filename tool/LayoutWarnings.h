@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// Where the default layout, which merges every header once ahead of the sources, changes what a
@@ -22,4 +23,10 @@ public:
                                             const std::string& headerKey);
     static std::string IncludesInsideBlock(const std::string& fileKey,
                                            const std::string& includedKey);
+
+private:
+    /// The files that one file includes several times, each with the number of inclusions of it
+    /// in all files.
+    static std::unordered_map<const File*, std::size_t>
+    InclusionsOfRepeatedIncludes(const std::vector<std::shared_ptr<File>>& files);
 };

@@ -8,6 +8,7 @@
 #include <queue>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 void Merger::MergeHeaderFile(OutputText& merged, const bool sourcemap, Status& status,
@@ -34,16 +35,7 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
     // Every include statement counts until its target is merged; targets that are not headers
     // never are.
     std::vector<std::size_t> pendingIncludes(count, 0);
-    std::vector<std::vector<std::size_t>> includers(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        for (const File::IncludeStatement& include : headers[i]->includes) {
-            ++pendingIncludes[i];
-            const auto target = indexOf.find(include.target);
-            if (target != indexOf.end()) {
-                includers[target->second].push_back(i);
-            }
-        }
-    }
+    const Includers includers = IncludersOf(headers, indexOf, pendingIncludes);
 
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
     for (std::size_t i = 0; i < count; ++i) {
@@ -75,13 +67,43 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
         }
         emitted[next] = true;
         order.push_back(headers[next].get());
-        for (const std::size_t includer : includers[next]) {
+        for (std::size_t at = includers.start[next]; at < includers.start[next + 1]; ++at) {
+            const std::size_t includer = includers.list[at];
             if (--pendingIncludes[includer] == 0 && !emitted[includer]) {
                 ready.push(includer);
             }
         }
     }
     return order;
+}
+
+Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFile>>& headers,
+                                      const std::unordered_map<const File*, std::size_t>& indexOf,
+                                      std::vector<std::size_t>& pendingIncludes) {
+    const std::size_t count = headers.size();
+    // Sorted by target in one counting pass: one list for all instead of one per header.
+    std::vector<std::pair<std::size_t, std::size_t>> edges;
+    Includers includers;
+    includers.start.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const File::IncludeStatement& include : headers[i]->includes) {
+            ++pendingIncludes[i];
+            const auto target = indexOf.find(include.target);
+            if (target != indexOf.end()) {
+                edges.emplace_back(target->second, i);
+                ++includers.start[target->second + 1];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        includers.start[i + 1] += includers.start[i];
+    }
+    std::vector<std::size_t> next(includers.start.begin(), includers.start.end() - 1);
+    includers.list.resize(edges.size());
+    for (const auto& [target, includer] : edges) {
+        includers.list[next[target]++] = includer;
+    }
+    return includers;
 }
 
 std::vector<std::size_t>

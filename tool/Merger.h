@@ -6,6 +6,7 @@
 #include "Status.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,18 @@ private:
         bool lineDirectives;
         bool breakAfterEach;
     };
+
+    /// For each header (by index), the headers that include it, in ascending order: those of
+    /// header `h` are `list[start[h]]` up to `list[start[h + 1]]`.
+    struct Includers {
+        std::vector<std::size_t> start;
+        std::vector<std::size_t> list;
+    };
+    /// The includers of every header; counts each header's include statements into
+    /// `pendingIncludes`.
+    static Includers IncludersOf(const std::vector<std::shared_ptr<HeaderFile>>& headers,
+                                 const std::unordered_map<const File*, std::size_t>& indexOf,
+                                 std::vector<std::size_t>& pendingIncludes);
 
     /// The indices (`indexOf`'s values) of the headers in the order a preprocessor finishes reading
     /// them: the entries in command-line order, each file's includes in order, an include of a

@@ -1,0 +1,3 @@
+#include "table.h"
+#include "table.h"
+int main() { return 0; }
