@@ -1,9 +1,12 @@
 #include "Minify.h"
 
 #include "CharacterClass.h"
-#include "CodeParser.h"
+#include "CodeLexer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -26,257 +29,337 @@ void MinifyLog(Status& status, const char* text) {
     status.Info(std::string("[Module: Minifier] ") + text);
 }
 
-} // namespace
+/// One character as a stage reads or writes it, with what the lexer reports for it (the
+/// LexedCode flags).
+struct MinifyChar {
+    char c = 0;
+    std::uint8_t flags = 0;
+};
 
-bool Minify::IsCharSymbolBreaking(const char c) {
-    return minifySymbolBreakingChars[static_cast<unsigned char>(c)];
+bool MinifyIsInLiteral(const MinifyChar& ch) {
+    return (ch.flags & LexedCode::FLAG_LITERAL) != 0;
 }
 
-std::string Minify::ParseString(std::string code, Status& status) {
-    MinifyLog(status, "Stripping carriage returns...");
-    code = StripCarriageReturn(code);
-    MinifyLog(status, "Stripping blank lines...");
-    code = StripBlankLines(code);
-    MinifyLog(status, "Stripping linebreaks...");
-    code = StripLinebreaks(code);
-    MinifyLog(status, "Converting tabs to spaces...");
-    code = TabsToSpaces(code);
-    MinifyLog(status, "Stripping packed spaces...");
-    code = RemovePackedSpaces(code);
-    MinifyLog(status, "Stripping unnecessary spaces...");
-    return RemoveUnnecessarySpaces(code);
+bool MinifyIsInDirective(const MinifyChar& ch) {
+    return (ch.flags & LexedCode::FLAG_DIRECTIVE) != 0;
 }
 
-void Minify::ParseFile(const std::shared_ptr<File>& file, Status& status) {
-    status.Info("[Module: Minifier] Minifying file: " + file->path.ToString('/'));
-    file->content = ParseString(std::move(file->content), status);
-    file->scanOfContent.reset();
+bool MinifyEndsOpenLiteral(const MinifyChar& ch) {
+    return (ch.flags & LexedCode::FLAG_ENDS_OPEN_LITERAL) != 0;
 }
 
-void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
-    for (const std::shared_ptr<File>& file : files) {
-        ParseFile(file, status);
+/// A stretch of characters with the same report that no stage changes: no line break, carriage
+/// return, backslash or, outside literals, blank, tab or '#'. Stages hand such a stretch on whole
+/// instead of character by character.
+struct MinifyRun {
+    const char* begin = nullptr;
+    std::size_t length = 0;
+    std::uint8_t flags = 0;
+
+    char Last() const { return begin[length - 1]; }
+};
+
+/// Classes of characters that end a run; outside literals more of them do.
+constexpr std::uint8_t MINIFY_ENDS_RUN = 1;
+constexpr std::uint8_t MINIFY_ENDS_RUN_OUTSIDE_LITERALS = 2;
+
+constexpr std::array<std::uint8_t, 256> MinifyBuildRunEnds() {
+    std::array<std::uint8_t, 256> table{};
+    for (const char c : {'\n', '\r', '\\'}) {
+        table[static_cast<unsigned char>(c)] = MINIFY_ENDS_RUN | MINIFY_ENDS_RUN_OUTSIDE_LITERALS;
     }
+    for (const char c : {' ', '\t', '#'}) {
+        table[static_cast<unsigned char>(c)] = MINIFY_ENDS_RUN_OUTSIDE_LITERALS;
+    }
+    return table;
 }
 
-std::string Minify::StripCarriageReturn(const std::string& code) {
-    // A carriage return that no line feed follows ends a line wherever it stands, as compilers
-    // read it (and as project files are stored): it ends a splice, a literal left open or a line
-    // comment. The parser takes only a line feed for a line end, so it reads line feeds.
-    std::size_t at = code.find('\r');
-    if (at == std::string::npos) {
-        return StripCarriageReturnBeforeLineFeeds(code);
-    }
-    std::string lineEnded = code;
-    for (; at != std::string::npos; at = lineEnded.find('\r', at + 1)) {
-        if (at + 1 >= lineEnded.size() || lineEnded[at + 1] != '\n') {
-            lineEnded[at] = '\n';
-        }
-    }
-    return StripCarriageReturnBeforeLineFeeds(lineEnded);
-}
+constexpr std::array<std::uint8_t, 256> minifyRunEnds = MinifyBuildRunEnds();
 
-std::string Minify::StripCarriageReturnBeforeLineFeeds(const std::string_view code) {
-    const CodeParser parser(code);
-    std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        // The comment's blank on the next line keeps the directive's tokens apart.
-        if (data.c == '\n' && parser.BreaksInsideDirectiveComment(data.position)) {
-            continue;
-        }
-        if (data.c != '\r') {
-            out.push_back(data.c);
-        }
-    }
-    return out;
-}
+/// The characters of a lexed text, in order. Reading it as the first stage's result, it leaves
+/// out what that stage drops (carriage returns, line breaks inside a directive's block comment)
+/// and reports what the lexer reports for the result: the directive goes on after such a comment,
+/// and after a backslash that stood before a carriage return, which splices its line to the next
+/// once the return is gone. Where the result may lex otherwise in a way not followed here, it
+/// sets `*lexesOtherwise`. Copies read on from where the original stands.
+class MinifyLexedReader {
+public:
+    MinifyLexedReader(const LexedCode& code, const bool asFirstStageResult,
+                      bool* const lexesOtherwiseFlag = nullptr)
+        : text(code.strippedOfComments.data()), flags(code.charFlags.data()),
+          size(code.strippedOfComments.size()), isFirstStageResult(asFirstStageResult),
+          lexesOtherwise(lexesOtherwiseFlag) {}
 
-std::string Minify::StripBlankLines(const std::string& code) {
-    const CodeParser parser(code);
-    const std::string& input = parser.GetStrippedOfComments();
-    std::string out;
-    out.reserve(input.size());
-    // The pending line starts at the line break in front of it, which travels with it.
-    std::size_t lineBegin = 0;
-    bool isBlank = true;
-    bool mustKeep = false;
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        const char c = data.c;
-        if (c == '\n') {
-            if (!isBlank || mustKeep) {
-                out.append(input, lineBegin, data.position - lineBegin);
+    bool Next(MinifyChar& ch) {
+        while (at < size) {
+            const std::size_t i = at++;
+            ch = {text[i], flags[i]};
+            if (!isFirstStageResult) {
+                return true;
             }
-            lineBegin = data.position;
-            isBlank = true;
-            // A line inside a raw string is text; a blank line after a backslash is the end of a
-            // continued line, and dropping it would pull the next line in.
-            mustKeep = data.isInLiteral || (data.position > 0 && input[data.position - 1] == '\\');
-        } else if (c != ' ' && c != '\t') {
-            isBlank = false;
-        }
-    }
-    if (!isBlank || mustKeep) {
-        out.append(input, lineBegin, std::string::npos);
-    }
-    return out;
-}
-
-std::string Minify::StripLinebreaks(const std::string& code) {
-    const CodeParser parser(code);
-    const std::string& input = parser.GetStrippedOfComments();
-    std::string out;
-    out.reserve(input.size());
-    bool previousInDirective = false;
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        const char c = data.c;
-        if (data.isInPreprocessor && !previousInDirective && (out.empty() || out.back() != '\n') &&
-            data.line > 1) {
-            out.push_back('\n');
-        }
-        // A literal left open ends at its line break; joining would carry the next line into it.
-        if (c != '\n' || previousInDirective || data.isInLiteral ||
-            parser.EndsOpenLiteral(data.position)) {
-            out.push_back(c);
-        } else if (data.position > 0 && input[data.position - 1] == '\\') {
-            // A splice joins the two lines as the compiler does: the backslash goes as well.
-            // Not when a backslash before it would meet the empty next line's break and splice
-            // anew; that one stays as written.
-            const std::size_t next = data.position + 1;
-            const bool wouldSpliceAgain = next < input.size() && input[next] == '\n' &&
-                                          out.size() >= 2 && out[out.size() - 2] == '\\';
-            if (wouldSpliceAgain) {
-                out.push_back(c);
-            } else {
-                out.pop_back();
-            }
-        } else {
-            // The blank keeps the tokens on both sides apart; later stages drop it where it
-            // separates nothing.
-            out.push_back(' ');
-        }
-        previousInDirective = data.isInPreprocessor;
-    }
-    return out;
-}
-
-std::string Minify::TabsToSpaces(const std::string& code) {
-    const CodeParser parser(code);
-    std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        out.push_back(data.c == '\t' && !data.isInLiteral ? ' ' : data.c);
-    }
-    return out;
-}
-
-std::string Minify::RemovePackedSpaces(const std::string& code) {
-    const CodeParser parser(code);
-    std::string out;
-    out.reserve(parser.GetStrippedOfComments().size());
-    bool previousIsBlank = true;
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        const bool isBlank = data.c == ' ';
-        if (!(isBlank && !data.isInLiteral && previousIsBlank)) {
-            out.push_back(data.c);
-        }
-        previousIsBlank = isBlank;
-    }
-    return out;
-}
-
-std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
-    const CodeParser parser(code);
-    const std::string& input = parser.GetStrippedOfComments();
-    std::string out;
-    out.reserve(input.size());
-    bool previousBreaking = true;
-    bool previousInDirective = false;
-    std::size_t macroNameEnd = std::string::npos;
-    bool isAfterMacroName = false;
-    // Start in `out` of the identifier or number written last, npos after any other character.
-    std::size_t tokenStart = std::string::npos;
-    CodeParser::IteratorData data;
-    while (parser.GetNextChar(data)) {
-        const char c = data.c;
-        const std::size_t i = data.position;
-        if (c == '#' && data.isInPreprocessor && !previousInDirective) {
-            macroNameEnd = MacroNameEnd(input, i);
-        }
-        previousInDirective = data.isInPreprocessor;
-        const bool isBlank = c == ' ' && !data.isInLiteral;
-        // A splice left on a directive line joins its two lines, so the characters on both sides
-        // of it are neighbours: it changes neither what was written last nor the token written.
-        const bool isSplice =
-            (c == '\\' && IsSpliceAt(input, i)) || (c == '\n' && i > 0 && IsSpliceAt(input, i - 1));
-        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
-        if (isSplice) {
-            out.push_back(c);
-            continue;
-        }
-        const bool previous = previousBreaking;
-        previousBreaking = IsCharSymbolBreaking(c);
-        if (isBlank) {
-            const bool isLast = i + 1 >= input.size();
-            const bool droppable = previous || isLast || IsCharSymbolBreaking(input[i + 1]);
-            // The character the blank stands before once the splices after it have joined lines.
-            const std::size_t nextAt = JoinedAfter(input, i + 1);
-            const char next = nextAt < input.size() ? input[nextAt] : '\0';
-            const bool mustKeep = next != '\0' && (WouldFuse(out, next) ||
-                                                   NumberWouldContinueWith(out, tokenStart, next) ||
-                                                   (isAfterMacroName && next == '('));
-            if (droppable && !mustKeep) {
+            if ((ch.flags & LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT) != 0) {
+                directiveGoesOn = true;
                 continue;
             }
+            if (ch.c == '\r') {
+                if (i > 0 && text[i - 1] == '\\' && i + 1 < size && text[i + 1] == '\n') {
+                    FollowSplice(i);
+                }
+                continue;
+            }
+            if (directiveGoesOn) {
+                if (ch.c == '\n' && !IsSplicedBreak(i)) {
+                    directiveGoesOn = false;
+                } else {
+                    ch.flags |= LexedCode::FLAG_DIRECTIVE;
+                }
+            }
+            return true;
         }
-        out.push_back(c);
-        const bool isExponentSign =
-            (c == '+' || c == '-') &&
-            NumberWouldContinueWith(std::string_view(out.data(), out.size() - 1), tokenStart, c);
-        const bool continuesToken = CharacterClass::IsNameChar(c) || c == '.' ||
-                                    (c == '\'' && !data.isInLiteral) || isExponentSign;
-        // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
-        if (!continuesToken) {
-            tokenStart = std::string::npos;
-        } else if (tokenStart == std::string::npos || (c == '.' && !IsNumberAt(out, tokenStart))) {
-            tokenStart = out.size() - 1;
+        return false;
+    }
+
+    /// Takes the run that starts at the next character, if one does and it is not on a directive
+    /// line unless `directiveMayGoOn`.
+    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn = true) {
+        if (at >= size) {
+            return false;
+        }
+        const std::uint8_t runFlags = flags[at];
+        const std::uint8_t endsRun = (runFlags & LexedCode::FLAG_LITERAL) != 0
+                                         ? MINIFY_ENDS_RUN
+                                         : MINIFY_ENDS_RUN_OUTSIDE_LITERALS;
+        const std::uint8_t reported =
+            isFirstStageResult && directiveGoesOn ? runFlags | LexedCode::FLAG_DIRECTIVE : runFlags;
+        if ((reported & LexedCode::FLAG_DIRECTIVE) != 0 && !directiveMayGoOn) {
+            return false;
+        }
+        std::size_t end = at;
+        while (end < size && flags[end] == runFlags &&
+               (minifyRunEnds[static_cast<unsigned char>(text[end])] & endsRun) == 0) {
+            ++end;
+        }
+        if (end == at) {
+            return false;
+        }
+        run = {text + at, end - at, reported};
+        at = end;
+        return true;
+    }
+
+    /// Moves over the blanks and tabs from the next character on, in literals too.
+    void SkipBlankChars() {
+        while (at < size && CharacterClass::IsBlank(text[at])) {
+            ++at;
         }
     }
-    return out;
+
+    /// Takes the blanks (and tabs, `withTabs`) outside literals from the next character on, on a
+    /// directive line only if `directiveMayGoOn`; an empty run when there are none.
+    MinifyRun TakeBlanks(const bool directiveMayGoOn = true, const bool withTabs = false) {
+        MinifyRun run{text + at, 0, 0};
+        if (at >= size || (flags[at] & LexedCode::FLAG_LITERAL) != 0) {
+            return run;
+        }
+        const std::uint8_t runFlags = flags[at];
+        run.flags =
+            isFirstStageResult && directiveGoesOn ? runFlags | LexedCode::FLAG_DIRECTIVE : runFlags;
+        if ((run.flags & LexedCode::FLAG_DIRECTIVE) != 0 && !directiveMayGoOn) {
+            return run;
+        }
+        std::size_t end = at;
+        while (end < size && flags[end] == runFlags &&
+               (text[end] == ' ' || (withTabs && text[end] == '\t'))) {
+            ++end;
+        }
+        run.length = end - at;
+        at = end;
+        return run;
+    }
+
+private:
+    bool IsSplicedBreak(const std::size_t lineBreak) const {
+        return lineBreak > 0 &&
+               (text[lineBreak - 1] == '\\' ||
+                (text[lineBreak - 1] == '\r' && lineBreak > 1 && text[lineBreak - 2] == '\\'));
+    }
+
+    /// Follows the splice that the backslash before the carriage return at `cr` makes.
+    void FollowSplice(const std::size_t cr) {
+        const std::uint8_t backslash = flags[cr - 1];
+        // A name or number before it would go on after it: with a quote, as a digit separator or
+        // a raw string's prefix.
+        const char before = cr >= 2 ? text[cr - 2] : '\0';
+        const char after = cr + 2 < size ? text[cr + 2] : '\0';
+        const bool mayJoinToken = (CharacterClass::IsNameChar(before) || before == '.') &&
+                                  (after == '\'' || after == '"' || after == '\\');
+        bool followed = !mayJoinToken && (backslash & LexedCode::FLAG_LITERAL) == 0;
+        if ((backslash & LexedCode::FLAG_DIRECTIVE) != 0 || directiveGoesOn) {
+            directiveGoesOn = true;
+        } else {
+            // The next line no longer starts a line, so a '#' there starts no directive.
+            std::size_t next = cr + 2;
+            while (next < size && CharacterClass::IsBlank(text[next])) {
+                ++next;
+            }
+            followed = followed && (next >= size || text[next] != '#');
+        }
+        if (!followed) {
+            *lexesOtherwise = true;
+        }
+    }
+
+    const char* text;
+    const std::uint8_t* flags;
+    std::size_t size;
+    bool isFirstStageResult;
+    bool* lexesOtherwise;
+    std::size_t at = 0;
+    bool directiveGoesOn = false;
+};
+
+/// The characters a stage's input yields from `Peek(0)` on, read ahead as far as a stage looks,
+/// in a ring that grows only when a stage looks further ahead than ever before.
+template <class Source>
+class MinifyLookahead {
+public:
+    explicit MinifyLookahead(Source& input) : source(input), ring(initialReach) {}
+
+    /// Whether the input holds a character `k` places after the current one.
+    bool Has(const std::size_t k) { return k < count || Fill(k); }
+    /// The character `k` places after the current one; `Has(k)` must have been true.
+    const MinifyChar& Peek(const std::size_t k) const { return ring[(head + k) & mask]; }
+    /// Moves on to the next character; `Has(0)` must have been true.
+    void Drop() {
+        head = (head + 1) & mask;
+        --count;
+    }
+    /// Takes a run of the input when nothing is read ahead.
+    bool TakeRun(MinifyRun& run) { return count == 0 && source.TakeRun(run); }
+
+private:
+    static constexpr std::size_t initialReach = 64;
+
+    bool Fill(const std::size_t k) {
+        while (count <= k) {
+            if (count == ring.size()) {
+                Grow();
+            }
+            MinifyChar& slot = ring[(head + count) & mask];
+            if (!source.Next(slot)) {
+                return false;
+            }
+            ++count;
+        }
+        return true;
+    }
+
+    void Grow() {
+        std::vector<MinifyChar> larger(ring.size() * 2);
+        for (std::size_t k = 0; k < count; ++k) {
+            larger[k] = Peek(k);
+        }
+        ring.swap(larger);
+        head = 0;
+        mask = ring.size() - 1;
+    }
+
+    Source& source;
+    std::vector<MinifyChar> ring;
+    std::size_t mask = initialReach - 1;
+    std::size_t head = 0;
+    std::size_t count = 0;
+};
+
+/// Whether a line splice (a backslash directly before a line break) starts `at` places on.
+template <class Text>
+bool MinifyIsSpliceAt(Text& text, const std::size_t at) {
+    return text.Has(at + 1) && text.Peek(at).c == '\\' && text.Peek(at + 1).c == '\n';
 }
 
-bool Minify::IsSpliceAt(const std::string_view text, const std::size_t at) {
-    return at + 1 < text.size() && text[at] == '\\' && text[at + 1] == '\n';
-}
-
-std::size_t Minify::JoinedAfter(const std::string_view text, std::size_t at) {
-    while (IsSpliceAt(text, at)) {
+/// Place of the character that stands `at` places on once the splices from there on are joined.
+template <class Text>
+std::size_t MinifyJoinedAfter(Text& text, std::size_t at) {
+    while (MinifyIsSpliceAt(text, at)) {
         at += 2;
     }
     return at;
 }
 
-std::size_t Minify::JoinedBefore(const std::string_view text, std::size_t end) {
-    while (end >= 2 && text[end - 1] == '\n' && text[end - 2] == '\\') {
+/// Place after the blanks and splices from `at` on.
+template <class Text>
+std::size_t MinifySkipJoinedBlanks(Text& text, std::size_t at) {
+    for (at = MinifyJoinedAfter(text, at);
+         text.Has(at) && CharacterClass::IsBlank(text.Peek(at).c);) {
+        at = MinifyJoinedAfter(text, at + 1);
+    }
+    return at;
+}
+
+/// Place after the name characters and splices from `at` on; appends the characters to `name`.
+template <class Text>
+std::size_t MinifySkipJoinedName(Text& text, std::size_t at, std::string& name) {
+    for (; text.Has(at) && CharacterClass::IsNameChar(text.Peek(at).c);
+         at = MinifyJoinedAfter(text, at + 1)) {
+        name.push_back(text.Peek(at).c);
+    }
+    return at;
+}
+
+/// Place right after the macro name of a `#define` whose '#' is the current character, or npos.
+template <class Text>
+std::size_t MinifyMacroNameEnd(Text& text) {
+    // Splices may stand anywhere in `#define NAME`: the compiler joins them first.
+    std::string word;
+    const std::size_t afterWord = MinifySkipJoinedName(text, MinifySkipJoinedBlanks(text, 1), word);
+    if (word != "define") {
+        return std::string::npos;
+    }
+    const std::size_t nameBegin = MinifySkipJoinedBlanks(text, afterWord);
+    if (nameBegin == afterWord) {
+        return std::string::npos;
+    }
+    std::string name;
+    const std::size_t nameEnd = MinifySkipJoinedName(text, nameBegin, name);
+    return name.empty() ? std::string::npos : nameEnd;
+}
+
+/// The text written so far, read as a stage's input is read.
+class MinifyWritten {
+public:
+    explicit MinifyWritten(const std::string_view chars) : text(chars) {}
+
+    std::size_t Size() const { return text.size(); }
+    bool Has(const std::size_t k) const { return k < text.size(); }
+    MinifyChar Peek(const std::size_t k) const { return {text[k], 0}; }
+    char operator[](const std::size_t k) const { return text[k]; }
+    MinifyWritten Prefix(const std::size_t length) const {
+        return MinifyWritten(text.substr(0, length));
+    }
+
+private:
+    std::string_view text;
+};
+
+/// Position of the character right before `end` once the splices before it are joined; npos when
+/// there is none.
+std::size_t MinifyJoinedBefore(const MinifyWritten& written, std::size_t end) {
+    while (end >= 2 && written[end - 1] == '\n' && written[end - 2] == '\\') {
         end -= 2;
     }
     return end == 0 ? std::string::npos : end - 1;
 }
 
-bool Minify::WouldFuse(const std::string_view written, const char right) {
+/// Whether the text written so far followed directly by `right` would read as different tokens.
+bool MinifyWouldFuse(const MinifyWritten& written, const char right) {
     // The splices in what was written join its characters, as the compiler reads them.
-    const std::size_t last = JoinedBefore(written, written.size());
+    const std::size_t last = MinifyJoinedBefore(written, written.Size());
     if (last == std::string::npos) {
         return false;
     }
     const char lastChar = written[last];
     // The three-character punctuators whose first two characters are a punctuator of their own.
-    const std::size_t beforeLast = JoinedBefore(written, last);
+    const std::size_t beforeLast = MinifyJoinedBefore(written, last);
     if (beforeLast != std::string::npos) {
         const char first = written[beforeLast];
         if ((first == '<' && lastChar == '=' && right == '>') ||
@@ -345,57 +428,595 @@ bool Minify::WouldFuse(const std::string_view written, const char right) {
     return false;
 }
 
-bool Minify::IsNumberAt(const std::string_view text, const std::size_t start) {
-    if (CharacterClass::IsDigit(text[start])) {
+/// Whether the token starting at `start` is a number: a digit, or '.' and a digit.
+bool MinifyIsNumberAt(const MinifyWritten& written, const std::size_t start) {
+    if (CharacterClass::IsDigit(written[start])) {
         return true;
     }
-    const std::size_t next = JoinedAfter(text, start + 1);
-    return text[start] == '.' && next < text.size() && CharacterClass::IsDigit(text[next]);
+    const std::size_t next = MinifyJoinedAfter(written, start + 1);
+    return written[start] == '.' && next < written.Size() && CharacterClass::IsDigit(written[next]);
 }
 
-bool Minify::NumberWouldContinueWith(const std::string_view text, const std::size_t tokenStart,
-                                     const char next) {
-    if (tokenStart == std::string::npos || text.empty()) {
+/// Whether `written` ends in a number (starting at `tokenStart`) that `next` would continue: a
+/// '.', a letter, digit or '_', a quote (a digit separator), or a sign after an exponent letter.
+bool MinifyNumberWouldContinueWith(const MinifyWritten& written, const std::size_t tokenStart,
+                                   const char next) {
+    if (tokenStart == std::string::npos || written.Size() == 0) {
         return false;
     }
-    if (!IsNumberAt(text, tokenStart)) {
+    if (!MinifyIsNumberAt(written, tokenStart)) {
         return false;
     }
     if (next == '.' || next == '\'' || CharacterClass::IsNameChar(next)) {
         return true;
     }
-    const char last = text[JoinedBefore(text, text.size())];
+    const char last = written[MinifyJoinedBefore(written, written.Size())];
     return (next == '+' || next == '-') &&
            (last == 'e' || last == 'E' || last == 'p' || last == 'P');
 }
 
-std::size_t Minify::SkipJoinedBlanks(const std::string& text, std::size_t at) {
-    for (at = JoinedAfter(text, at); at < text.size() && CharacterClass::IsBlank(text[at]);) {
-        at = JoinedAfter(text, at + 1);
+/// The blank-line stage: yields every character of its input but those of the lines it drops. A
+/// line starts at the line break in front of it, which goes or stays with it. Copies read on from
+/// where the original stands.
+template <class Source>
+class MinifyBlankLineFilter {
+public:
+    explicit MinifyBlankLineFilter(const Source& input) : source(input) {
+        // The first line has no line break in front of it, and nothing keeps it when blank.
+        Source ahead = source;
+        MinifyChar after;
+        if (!SkipBlanks(ahead, after) || after.c == '\n') {
+            source = ahead;
+        }
     }
-    return at;
+
+    bool Next(MinifyChar& ch) {
+        while (source.Next(ch)) {
+            if (ch.c != '\n') {
+                previous = ch.c;
+                return true;
+            }
+            // A line inside a raw string is text; a blank line after a backslash is the end of a
+            // continued line, and dropping it would pull the next line in.
+            const bool mustKeep = MinifyIsInLiteral(ch) || previous == '\\';
+            previous = ch.c;
+            Source ahead = source;
+            MinifyChar after;
+            if (mustKeep || (SkipBlanks(ahead, after) && after.c != '\n')) {
+                // The literal left open before a dropped break ends at the next break kept, which
+                // the lexer then reports as its end.
+                if (endsOpenLiteral) {
+                    ch.flags = LexedCode::FLAG_ENDS_OPEN_LITERAL;
+                    endsOpenLiteral = false;
+                }
+                return true;
+            }
+            endsOpenLiteral = endsOpenLiteral || MinifyEndsOpenLiteral(ch);
+            source = ahead;
+        }
+        return false;
+    }
+
+    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn) {
+        if (!source.TakeRun(run, directiveMayGoOn)) {
+            return false;
+        }
+        previous = run.Last();
+        return true;
+    }
+    MinifyRun TakeBlanks(const bool directiveMayGoOn) {
+        const MinifyRun run = source.TakeBlanks(directiveMayGoOn, true);
+        if (run.length > 0) {
+            previous = run.Last();
+        }
+        return run;
+    }
+
+private:
+    /// Moves `input` over blanks and tabs; `after` is the character after them, still unread
+    /// (false when the input ends first).
+    static bool SkipBlanks(Source& input, MinifyChar& after) {
+        for (;;) {
+            input.SkipBlankChars();
+            const Source before = input;
+            if (!input.Next(after)) {
+                return false;
+            }
+            if (after.c != ' ' && after.c != '\t') {
+                input = before;
+                return true;
+            }
+        }
+    }
+
+    Source source;
+    char previous = '\0';
+    /// A dropped line began with the line break that ended a literal left open.
+    bool endsOpenLiteral = false;
+};
+
+/// The line-joining stage: yields its input with the line breaks outside directives turned into
+/// blanks or, with the backslash before them, dropped, and a line break in front of each
+/// directive that does not start a line.
+template <class Source>
+class MinifyLineJoiner {
+public:
+    MinifyLineJoiner(const Source& input, bool* const lexesOtherwiseFlag)
+        : source(input), lexesOtherwise(lexesOtherwiseFlag) {}
+
+    bool Next(MinifyChar& ch) {
+        while (first == end) {
+            first = 0;
+            end = 0;
+            if (!source.Next(ch)) {
+                return false;
+            }
+            // Most characters go through as they are.
+            if (ch.c != '\n' && ch.c != '\\' && (previousInDirective || !MinifyIsInDirective(ch))) {
+                Record(ch);
+                return true;
+            }
+            Step(ch);
+            // A backslash stays queued until the line break after it has said whether it goes.
+            MinifyChar lineBreak;
+            while (end > 0 && queued[end - 1].c == '\\' && PeekNext(lineBreak) &&
+                   lineBreak.c == '\n') {
+                source.Next(lineBreak);
+                Step(lineBreak);
+            }
+        }
+        ch = queued[first++];
+        return true;
+    }
+
+    bool TakeRun(MinifyRun& run) {
+        if (first != end || !source.TakeRun(run, previousInDirective)) {
+            return false;
+        }
+        Pass(run);
+        return true;
+    }
+    MinifyRun TakeBlanks() {
+        if (first != end) {
+            return {};
+        }
+        const MinifyRun run = source.TakeBlanks(previousInDirective);
+        if (run.length > 0) {
+            Pass(run);
+        }
+        return run;
+    }
+
+private:
+    /// Follows a run that goes out unchanged.
+    void Pass(const MinifyRun& run) {
+        const char* quote = static_cast<const char*>(std::memchr(run.begin, '"', run.length));
+        if (quote != nullptr) {
+            // Only the last quote counts.
+            const char* lastQuoteAt = run.begin + run.length - 1;
+            while (*lastQuoteAt != '"') {
+                --lastQuoteAt;
+            }
+            hasWrittenQuote = true;
+            lastQuote = written + static_cast<std::size_t>(lastQuoteAt - run.begin);
+        }
+        written += run.length;
+        beforeLast = run.length >= 2 ? run.begin[run.length - 2] : last;
+        last = run.Last();
+        previousInDirective = (run.flags & LexedCode::FLAG_DIRECTIVE) != 0;
+        previousInput = last;
+    }
+
+    bool PeekNext(MinifyChar& ch) const {
+        Source ahead = source;
+        return ahead.Next(ch);
+    }
+
+    void Step(const MinifyChar& ch) {
+        hasSeenLineBreak = hasSeenLineBreak || ch.c == '\n';
+        if (MinifyIsInDirective(ch) && !previousInDirective && (written == 0 || last != '\n') &&
+            hasSeenLineBreak) {
+            Write({'\n', 0});
+        }
+        // A literal left open ends at its line break; joining would carry the next line into it.
+        if (ch.c != '\n' || previousInDirective || MinifyIsInLiteral(ch) ||
+            MinifyEndsOpenLiteral(ch)) {
+            Write(ch);
+        } else if (previousInput == '\\') {
+            // A splice joins the two lines as the compiler does: the backslash goes as well.
+            // Not when a backslash before it would meet the empty next line's break and splice
+            // anew; that one stays as written.
+            MinifyChar next;
+            const bool wouldSpliceAgain =
+                PeekNext(next) && next.c == '\n' && written >= 2 && beforeLast == '\\';
+            if (wouldSpliceAgain) {
+                Write(ch);
+            } else {
+                JoinSplice();
+            }
+        } else {
+            // The blank keeps the tokens on both sides apart; later stages drop it where it
+            // separates nothing.
+            Write({' ', ch.flags});
+        }
+        previousInDirective = MinifyIsInDirective(ch);
+        previousInput = ch.c;
+    }
+
+    /// Drops the backslash written last, with the line break after it.
+    void JoinSplice() {
+        --end;
+        --written;
+        last = beforeLast;
+        // The lexer reads neither a raw string's delimiter nor a comment's opening through a
+        // splice, so the joined text may lex otherwise than its parts did.
+        const bool mayJoinDelimiter = MinifyIsInLiteral(queued[end]) ||
+                                      (hasWrittenQuote && written - lastQuote <= maxDelimiterReach);
+        if (mayJoinDelimiter || (written > 0 && last == '/')) {
+            *lexesOtherwise = true;
+        }
+    }
+
+    void Write(const MinifyChar& ch) {
+        queued[end++] = ch;
+        Track(ch.c);
+    }
+
+    /// Follows the character that goes out from the input unchanged.
+    void Record(const MinifyChar& ch) {
+        Track(ch.c);
+        previousInDirective = MinifyIsInDirective(ch);
+        previousInput = ch.c;
+    }
+
+    /// Follows what was written last.
+    void Track(const char c) {
+        if (c == '"') {
+            hasWrittenQuote = true;
+            lastQuote = written;
+        }
+        ++written;
+        beforeLast = last;
+        last = c;
+    }
+
+private:
+    Source source;
+    /// Set when a joined splice may have left text that the lexer reads otherwise than the
+    /// characters reported so far: the stages after this one would see other reports.
+    bool* lexesOtherwise;
+    /// What one step writes: a line break, the character, and the backslash before it.
+    std::array<MinifyChar, 4> queued{};
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool previousInDirective = false;
+    bool hasSeenLineBreak = false;
+    char previousInput = '\0';
+    /// A raw string's delimiter is at most 16 characters between its quote and its '('.
+    static constexpr std::size_t maxDelimiterReach = 17;
+    bool hasWrittenQuote = false;
+    /// Where the last quote was written.
+    std::size_t lastQuote = 0;
+    /// How many characters were written, and the last two of them.
+    std::size_t written = 0;
+    char last = '\0';
+    char beforeLast = '\0';
+};
+
+/// The tab stage: yields its input with every tab outside literals turned into a blank.
+template <class Source>
+class MinifyTabConverter {
+public:
+    explicit MinifyTabConverter(Source& input) : source(input) {}
+
+    bool Next(MinifyChar& ch) {
+        if (!source.Next(ch)) {
+            return false;
+        }
+        if (ch.c == '\t' && !MinifyIsInLiteral(ch)) {
+            ch.c = ' ';
+        }
+        return true;
+    }
+    bool TakeRun(MinifyRun& run) { return source.TakeRun(run); }
+    /// Takes blanks and tabs outside literals, which all are blanks once this stage is done.
+    MinifyRun TakeBlanks() { return source.TakeBlanks(); }
+
+private:
+    Source& source;
+};
+
+/// The packed-space stage: yields its input without the blanks outside literals that follow a
+/// blank or start the text.
+template <class Source>
+class MinifyBlankPacker {
+public:
+    explicit MinifyBlankPacker(Source& input) : source(input) {}
+
+    bool Next(MinifyChar& ch) {
+        while (source.Next(ch)) {
+            const bool isBlank = ch.c == ' ';
+            const bool drop = isBlank && !MinifyIsInLiteral(ch) && previousIsBlank;
+            previousIsBlank = isBlank;
+            if (isBlank && !MinifyIsInLiteral(ch)) {
+                // The blanks after this one go, all at once.
+                source.TakeBlanks();
+            }
+            if (!drop) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool TakeRun(MinifyRun& run) {
+        if (!source.TakeRun(run)) {
+            return false;
+        }
+        previousIsBlank = run.Last() == ' ';
+        return true;
+    }
+
+private:
+    Source& source;
+    bool previousIsBlank = true;
+};
+
+/// The unnecessary-space stage, writing what it keeps of its input to `out`.
+template <class Source>
+class MinifySpaceRemover {
+public:
+    MinifySpaceRemover(Source& input, std::string& written) : in(input), out(written) {}
+
+    void Run() {
+        std::size_t i = 0;
+        MinifyRun run;
+        for (;;) {
+            if (in.TakeRun(run)) {
+                StepOver(run);
+                i += run.length;
+                continue;
+            }
+            if (!in.Has(0)) {
+                return;
+            }
+            const MinifyChar ch = in.Peek(0);
+            Step(ch, i);
+            previousInput = ch.c;
+            in.Drop();
+            ++i;
+        }
+    }
+
+private:
+    void Step(const MinifyChar& ch, const std::size_t i) {
+        const char c = ch.c;
+        if (c == '#' && MinifyIsInDirective(ch) && !previousInDirective) {
+            const std::size_t nameEnd = MinifyMacroNameEnd(in);
+            macroNameEnd = nameEnd == std::string::npos ? nameEnd : i + nameEnd;
+        }
+        previousInDirective = MinifyIsInDirective(ch);
+        const bool isBlank = c == ' ' && !MinifyIsInLiteral(ch);
+        // A splice left on a directive line joins its two lines, so the characters on both sides
+        // of it are neighbours: it changes neither what was written last nor the token written.
+        const bool isSplice =
+            (c == '\\' && MinifyIsSpliceAt(in, 0)) || (c == '\n' && previousInput == '\\');
+        isAfterMacroName = (isBlank || isSplice) && (i == macroNameEnd || isAfterMacroName);
+        if (isSplice) {
+            out.push_back(c);
+            return;
+        }
+        const bool previous = previousBreaking;
+        previousBreaking = Minify::IsCharSymbolBreaking(c);
+        if (isBlank && IsDroppableBlank(previous)) {
+            return;
+        }
+        out.push_back(c);
+        TrackToken(c, MinifyIsInLiteral(ch), out.size());
+    }
+
+    /// Writes a run, which holds no blank, splice or directive start to look at.
+    void StepOver(const MinifyRun& run) {
+        const std::size_t start = out.size();
+        out.append(run.begin, run.length);
+        const bool isInLiteral = (run.flags & LexedCode::FLAG_LITERAL) != 0;
+        for (std::size_t p = start; p < out.size(); ++p) {
+            const char c = out[p];
+            if (c == '.' || c == '\'' || c == '+' || c == '-') {
+                TrackToken(c, isInLiteral, p + 1);
+            } else if (!CharacterClass::IsNameChar(c)) {
+                tokenStart = std::string::npos;
+            } else if (tokenStart == std::string::npos) {
+                tokenStart = p;
+            }
+        }
+        previousInDirective = (run.flags & LexedCode::FLAG_DIRECTIVE) != 0;
+        isAfterMacroName = false;
+        previousBreaking = Minify::IsCharSymbolBreaking(run.Last());
+        previousInput = run.Last();
+    }
+
+    /// Whether the current blank separates nothing that needs it; `previous` tells whether the
+    /// character before it breaks symbols.
+    bool IsDroppableBlank(const bool previous) {
+        const bool droppable = previous || !in.Has(1) || Minify::IsCharSymbolBreaking(in.Peek(1).c);
+        if (!droppable) {
+            return false;
+        }
+        // The character the blank stands before once the splices after it have joined lines.
+        const std::size_t nextAt = MinifyJoinedAfter(in, 1);
+        const char next = in.Has(nextAt) ? in.Peek(nextAt).c : '\0';
+        const MinifyWritten written(out);
+        const bool mustKeep =
+            next != '\0' && (MinifyWouldFuse(written, next) ||
+                             MinifyNumberWouldContinueWith(written, tokenStart, next) ||
+                             (isAfterMacroName && next == '('));
+        return !mustKeep;
+    }
+
+    /// Follows the identifier or number that `c`, written as the last of the first `length`
+    /// characters of `out`, belongs to.
+    void TrackToken(const char c, const bool isInLiteral, const std::size_t length) {
+        const MinifyWritten written = MinifyWritten(out).Prefix(length);
+        const bool isExponentSign =
+            (c == '+' || c == '-') &&
+            MinifyNumberWouldContinueWith(written.Prefix(length - 1), tokenStart, c);
+        const bool continuesToken = CharacterClass::IsNameChar(c) || c == '.' ||
+                                    (c == '\'' && !isInLiteral) || isExponentSign;
+        // Only a number takes a '.' in; after a name it may begin one, as in `a.5`.
+        if (!continuesToken) {
+            tokenStart = std::string::npos;
+        } else if (tokenStart == std::string::npos ||
+                   (c == '.' && !MinifyIsNumberAt(written, tokenStart))) {
+            tokenStart = length - 1;
+        }
+    }
+
+    MinifyLookahead<Source> in;
+    std::string& out;
+    bool previousBreaking = true;
+    bool previousInDirective = false;
+    char previousInput = '\0';
+    std::size_t macroNameEnd = std::string::npos;
+    bool isAfterMacroName = false;
+    /// Start in `out` of the identifier or number written last, npos after any other character.
+    std::size_t tokenStart = std::string::npos;
+};
+
+/// The characters `stage` yields, as a text.
+template <class Stage>
+std::string MinifyCollect(Stage stage, const std::size_t capacity) {
+    std::string out;
+    out.reserve(capacity);
+    MinifyChar ch;
+    while (stage.Next(ch)) {
+        out.push_back(ch.c);
+    }
+    return out;
 }
 
-std::size_t Minify::SkipJoinedName(const std::string& text, std::size_t at, std::string& name) {
-    for (; at < text.size() && CharacterClass::IsNameChar(text[at]);
-         at = JoinedAfter(text, at + 1)) {
-        name.push_back(text[at]);
+/// `code` with every carriage return that no line feed follows turned into a line feed, from
+/// the first one at `at` on.
+std::string MinifyWithLoneReturnsAsLineFeeds(const std::string& code, std::size_t at) {
+    std::string lineEnded = code;
+    for (; at != std::string::npos; at = lineEnded.find('\r', at + 1)) {
+        if (at + 1 >= lineEnded.size() || lineEnded[at + 1] != '\n') {
+            lineEnded[at] = '\n';
+        }
     }
-    return at;
+    return lineEnded;
 }
 
-std::size_t Minify::MacroNameEnd(const std::string& text, const std::size_t hash) {
-    // Splices may stand anywhere in `#define NAME`: the compiler joins them first.
-    std::string word;
-    const std::size_t afterWord = SkipJoinedName(text, SkipJoinedBlanks(text, hash + 1), word);
-    if (word != "define") {
-        return std::string::npos;
+/// What the first stage keeps of a lexed text whose lone carriage returns are line feeds already.
+std::string MinifyKeptByFirstStage(const LexedCode& lexed) {
+    // Only the characters count here, not what the lexer would report for them.
+    bool lexesOtherwise = false;
+    MinifyLexedReader reader(lexed, true, &lexesOtherwise);
+    return MinifyCollect(reader, lexed.strippedOfComments.size());
+}
+
+/// The lexed text whose reading as the first stage's result (see MinifyLexedReader) the later
+/// stages take as their input.
+LexedCode MinifyLexForLaterStages(const std::string& code) {
+    const std::size_t firstReturn = code.find('\r');
+    if (firstReturn == std::string::npos) {
+        return CodeLexer::Lex(code);
     }
-    const std::size_t nameBegin = SkipJoinedBlanks(text, afterWord);
-    if (nameBegin == afterWord) {
-        return std::string::npos;
+    return CodeLexer::Lex(MinifyWithLoneReturnsAsLineFeeds(code, firstReturn));
+}
+
+} // namespace
+
+bool Minify::IsCharSymbolBreaking(const char c) {
+    return minifySymbolBreakingChars[static_cast<unsigned char>(c)];
+}
+
+std::string Minify::ParseString(std::string code, Status& status) {
+    MinifyLog(status, "Stripping carriage returns...");
+    const LexedCode lexed = MinifyLexForLaterStages(code);
+    // The lexed form holds all that the later stages read.
+    std::string().swap(code);
+    MinifyLog(status, "Stripping blank lines...");
+    MinifyLog(status, "Stripping linebreaks...");
+    MinifyLog(status, "Converting tabs to spaces...");
+    MinifyLog(status, "Stripping packed spaces...");
+    MinifyLog(status, "Stripping unnecessary spaces...");
+    bool lexesOtherwise = false;
+    const MinifyLexedReader reader(lexed, true, &lexesOtherwise);
+    using BlankLines = MinifyBlankLineFilter<MinifyLexedReader>;
+    MinifyLineJoiner<BlankLines> lineBreaks(BlankLines(reader), &lexesOtherwise);
+    MinifyTabConverter<decltype(lineBreaks)> tabs(lineBreaks);
+    MinifyBlankPacker<decltype(tabs)> packedSpaces(tabs);
+    const std::size_t capacity = lexed.strippedOfComments.size();
+    std::string out;
+    out.reserve(capacity);
+    MinifySpaceRemover<decltype(packedSpaces)>(packedSpaces, out).Run();
+    if (!lexesOtherwise) {
+        return out;
     }
-    std::string name;
-    const std::size_t nameEnd = SkipJoinedName(text, nameBegin, name);
-    return name.empty() ? std::string::npos : nameEnd;
+    // Rare: a later stage reads its input otherwise than the lexed form tells, so each stage
+    // lexes its input anew.
+    std::string().swap(out);
+    const std::string blankLinesStripped = StripBlankLines(MinifyKeptByFirstStage(lexed));
+    return RemoveUnnecessarySpaces(
+        RemovePackedSpaces(TabsToSpaces(StripLinebreaks(blankLinesStripped))));
+}
+
+void Minify::ParseFile(const std::shared_ptr<File>& file, Status& status) {
+    status.Info("[Module: Minifier] Minifying file: " + file->path.ToString('/'));
+    file->content = ParseString(std::move(file->content), status);
+    file->scanOfContent.reset();
+}
+
+void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
+    for (const std::shared_ptr<File>& file : files) {
+        ParseFile(file, status);
+    }
+}
+
+std::string Minify::StripCarriageReturn(const std::string& code) {
+    // A carriage return that no line feed follows ends a line wherever it stands, as compilers
+    // read it (and as project files are stored): it ends a splice, a literal left open or a line
+    // comment. The lexer takes only a line feed for a line end, so it reads line feeds.
+    const std::size_t firstReturn = code.find('\r');
+    if (firstReturn == std::string::npos) {
+        return MinifyKeptByFirstStage(CodeLexer::Lex(code));
+    }
+    return MinifyKeptByFirstStage(
+        CodeLexer::Lex(MinifyWithLoneReturnsAsLineFeeds(code, firstReturn)));
+}
+
+std::string Minify::StripBlankLines(const std::string& code) {
+    const LexedCode lexed = CodeLexer::Lex(code);
+    MinifyBlankLineFilter<MinifyLexedReader> stage{MinifyLexedReader(lexed, false)};
+    return MinifyCollect(stage, lexed.strippedOfComments.size());
+}
+
+std::string Minify::StripLinebreaks(const std::string& code) {
+    const LexedCode lexed = CodeLexer::Lex(code);
+    bool lexesOtherwise = false;
+    MinifyLineJoiner<MinifyLexedReader> stage(MinifyLexedReader(lexed, false), &lexesOtherwise);
+    return MinifyCollect(stage, lexed.strippedOfComments.size());
+}
+
+std::string Minify::TabsToSpaces(const std::string& code) {
+    const LexedCode lexed = CodeLexer::Lex(code);
+    MinifyLexedReader reader(lexed, false);
+    MinifyTabConverter<MinifyLexedReader> stage(reader);
+    return MinifyCollect(stage, lexed.strippedOfComments.size());
+}
+
+std::string Minify::RemovePackedSpaces(const std::string& code) {
+    const LexedCode lexed = CodeLexer::Lex(code);
+    MinifyLexedReader reader(lexed, false);
+    MinifyBlankPacker<MinifyLexedReader> stage(reader);
+    return MinifyCollect(stage, lexed.strippedOfComments.size());
+}
+
+std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
+    const LexedCode lexed = CodeLexer::Lex(code);
+    MinifyLexedReader reader(lexed, false);
+    std::string out;
+    out.reserve(lexed.strippedOfComments.size());
+    MinifySpaceRemover<MinifyLexedReader>(reader, out).Run();
+    return out;
 }

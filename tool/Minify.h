@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-/// Shrinks C++ text without changing its tokens: six character-level stages, each reading its
-/// input through its own CodeParser (so comments are gone from the first stage on).
+/// Shrinks C++ text without changing its tokens: six character-level stages, each of which reads
+/// its input as the code lexer reads it (so comments are gone from the first stage on).
+/// `ParseString` gives what the six run in a row give, from one lexed form of the first stage's
+/// result and one pass over it.
 class Minify {
 public:
-    /// Runs the six stages in order, each after its progress line.
+    /// Runs the six stages, each after its progress line.
     static std::string ParseString(std::string code, Status& status);
 
     /// Replaces the file's working text by its minified form.
@@ -43,30 +44,4 @@ public:
     /// Whether `c` is one of the 27 characters that end an identifier or keyword: blank, tab,
     /// line feed and `.-><+*&,!:(){}[]/^|~%;=?`.
     static bool IsCharSymbolBreaking(char c);
-
-private:
-    /// StripCarriageReturn of a text whose lone carriage returns are line feeds already.
-    static std::string StripCarriageReturnBeforeLineFeeds(std::string_view code);
-    /// Whether a line splice (a backslash directly before a line break) starts at `at`.
-    static bool IsSpliceAt(std::string_view text, std::size_t at);
-    /// Position of the character that stands at `at` once the splices from there on are joined.
-    static std::size_t JoinedAfter(std::string_view text, std::size_t at);
-    /// Position of the character right before `end` once the splices before it are joined; npos
-    /// when there is none.
-    static std::size_t JoinedBefore(std::string_view text, std::size_t end);
-    /// Whether the text written so far followed directly by `right` would read as different tokens.
-    static bool WouldFuse(std::string_view written, char right);
-    /// Whether the token starting at `start` is a number: a digit, or '.' and a digit.
-    static bool IsNumberAt(std::string_view text, std::size_t start);
-    /// Whether `text` ends in a number (starting at `tokenStart`) that `next` would continue: a
-    /// '.', a letter, digit or '_', a quote (a digit separator), or a sign after an exponent
-    /// letter.
-    static bool NumberWouldContinueWith(std::string_view text, std::size_t tokenStart, char next);
-    /// Position right after the macro name of a `#define` whose '#' is at `hash`, or npos.
-    static std::size_t MacroNameEnd(const std::string& text, std::size_t hash);
-    /// Position after the blanks and splices from `at` on.
-    static std::size_t SkipJoinedBlanks(const std::string& text, std::size_t at);
-    /// Position after the name characters and splices from `at` on; appends the characters to
-    /// `name`.
-    static std::size_t SkipJoinedName(const std::string& text, std::size_t at, std::string& name);
 };
