@@ -50,13 +50,26 @@ inline void CheckFirstMinifyStage(const std::string& code) {
             "the first stage adds line ends");
 }
 
-/// What minifying must keep for any text: no carriage return is left; the first stage keeps
+/// Minifying reads the text once, while each stage on its own lexes its input anew: for every
+/// text both give the same bytes.
+inline void CheckMinifyMatchesItsStagesInARow(const std::string& code,
+                                              const std::string& minified) {
+    const std::string staged =
+        Minify::RemoveUnnecessarySpaces(Minify::RemovePackedSpaces(Minify::TabsToSpaces(
+            Minify::StripLinebreaks(Minify::StripBlankLines(Minify::StripCarriageReturn(code))))));
+    Require(minified == staged, "minifying gives '" + minified +
+                                    "' where the six stages in a row give '" + staged + "'");
+}
+
+/// What minifying must keep for any text: it gives what its stages in a row give
+/// (CheckMinifyMatchesItsStagesInARow); no carriage return is left; the first stage keeps
 /// everything but comments and layout (CheckFirstMinifyStage); and the later stages keep its
 /// preprocessing tokens, directive lines included. Neither is checked for texts that the tool
 /// reads otherwise than a compiler (see PreprocessingTokens::IsReadOtherwiseThanByACompiler).
 inline void CheckMinifyProperties(const std::string& code) {
     RecordingStatus status;
     const std::string minified = Minify::ParseString(code, status);
+    CheckMinifyMatchesItsStagesInARow(code, minified);
     Require(minified.find('\r') == std::string::npos, "a carriage return is left");
     if (PreprocessingTokens::IsReadOtherwiseThanByACompiler(code)) {
         return;

@@ -184,25 +184,49 @@ private:
                 (text[lineBreak - 1] == '\r' && lineBreak > 1 && text[lineBreak - 2] == '\\'));
     }
 
+    /// Whether a name or number before the splice at `cr` goes on after it up to a quote, which
+    /// then may be a digit separator or end a raw string's prefix, or another backslash.
+    bool MayJoinTokenAt(const std::size_t cr) const {
+        const char before = cr >= 2 ? text[cr - 2] : '\0';
+        if (!CharacterClass::IsNameChar(before) && before != '.') {
+            return false;
+        }
+        std::size_t end = cr + 2;
+        while (end < size && (CharacterClass::IsNameChar(text[end]) || text[end] == '.' ||
+                              ((text[end] == '+' || text[end] == '-') && end > cr + 2 &&
+                               std::strchr("eEpP", text[end - 1]) != nullptr))) {
+            ++end;
+        }
+        return end < size && (text[end] == '\'' || text[end] == '"' || text[end] == '\\');
+    }
+
+    /// Whether a '#' follows from `from` on after nothing but blanks and splices, which the lexer
+    /// reads as a line start.
+    bool IsDirectiveStartFrom(std::size_t from) const {
+        for (;;) {
+            while (from < size && CharacterClass::IsBlank(text[from])) {
+                ++from;
+            }
+            if (from + 1 < size && text[from] == '\\' && text[from + 1] == '\n') {
+                from += 2;
+            } else if (from + 2 < size && text[from] == '\\' && text[from + 1] == '\r' &&
+                       text[from + 2] == '\n') {
+                from += 3;
+            } else {
+                return from < size && text[from] == '#';
+            }
+        }
+    }
+
     /// Follows the splice that the backslash before the carriage return at `cr` makes.
     void FollowSplice(const std::size_t cr) {
         const std::uint8_t backslash = flags[cr - 1];
-        // A name or number before it would go on after it: with a quote, as a digit separator or
-        // a raw string's prefix.
-        const char before = cr >= 2 ? text[cr - 2] : '\0';
-        const char after = cr + 2 < size ? text[cr + 2] : '\0';
-        const bool mayJoinToken = (CharacterClass::IsNameChar(before) || before == '.') &&
-                                  (after == '\'' || after == '"' || after == '\\');
-        bool followed = !mayJoinToken && (backslash & LexedCode::FLAG_LITERAL) == 0;
+        bool followed = !MayJoinTokenAt(cr) && (backslash & LexedCode::FLAG_LITERAL) == 0;
         if ((backslash & LexedCode::FLAG_DIRECTIVE) != 0 || directiveGoesOn) {
             directiveGoesOn = true;
         } else {
             // The next line no longer starts a line, so a '#' there starts no directive.
-            std::size_t next = cr + 2;
-            while (next < size && CharacterClass::IsBlank(text[next])) {
-                ++next;
-            }
-            followed = followed && (next >= size || text[next] != '#');
+            followed = followed && !IsDirectiveStartFrom(cr + 2);
         }
         if (!followed) {
             *lexesOtherwise = true;

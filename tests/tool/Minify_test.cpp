@@ -206,6 +206,75 @@ TEST(Minify, ParseStringMinifiesWithoutChangingTokens) {
                 });
 }
 
+namespace {
+
+std::string WithCarriageReturns(const std::string& text) {
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
+std::string SixStagesInARow(const std::string& code) {
+    return Minify::RemoveUnnecessarySpaces(Minify::RemovePackedSpaces(Minify::TabsToSpaces(
+        Minify::StripLinebreaks(Minify::StripBlankLines(Minify::StripCarriageReturn(code))))));
+}
+
+} // namespace
+
+// ParseString reads the text once; each stage on its own lexes its input anew. Where joining
+// lines or dropping carriage returns makes the text lex otherwise, the two must still agree.
+TEST(Minify, ParseStringGivesWhatTheSixStagesGiveInARow) {
+    const std::vector<std::string> texts = {
+        "",
+        "\n",
+        "int x;",
+        "a\rb\r\rc",
+        "a\r\nb\r\n\r\n",
+        "s = \"x\ry\";\r\n",
+        "x = 1 + \\\n 2;\n",
+        "x = 1 + \\\r\n 2;\r\n",
+        "#define A 1 \\\n + 2\nint y = A;\n",
+        "#define A 1 \\\r\n  + 2\r\n#define B \\\r\n#x\r\nint y = A;\r\n",
+        "#define F(x) \\\n  do { \\\n    f(x); \\\n  } while (0)\n\nF(1);\n",
+        "#define A \\\n\nint x;\n",
+        "s = \"ab\\\ncd\";\n",
+        "s = \"ab\\\r\ncd\";\r\n",
+        "s = R\"(a  \n\n\tb // c)\";\n",
+        "s = R\"x(a\r\n\r\n)x\";\r\n",
+        "s = R\"a\\\nb(\")a\\\nb\";\n",
+        "x = a /\\\n/ b;\ny;\n",
+        "x = a /\\\n* b */ c;\n",
+        "x = \"a  b\" \"\tc\";\tc = '\t';\n",
+        "x = \"open\n\n  \nint z;\n",
+        "c = 'a\n\n\nb;\n",
+        "#include <a>\n\n\n#include <b>\n\n  \n#define X\n\nint y;\n",
+        "#define X 1 /* a\n b */ + 2\nint y = X;\n",
+        "#define X 1 /* a\r\n b */ + \\\r\n 2\r\nint y = X;",
+        "int a;\n  #  define  F  (x)\nint b;",
+        "n = 1'000; m = 1'\\\n0; e = 1e\\\n+5; f = .5e-3;\n",
+        "x = 1\\\r\n'a';\r\ny = R\\\r\n\"(q)\";\r\n",
+        "a \\\r\n#define X\r\nb",
+        "a \\\r\n\\\n  #define X\r\nb",
+        "x = aN\\\r\n1'0;\r\n",
+        "\\\\\n\n\\\\\\\n\n",
+        "x\t \t y \n\t\n\t z",
+        "int main()\n{\n\treturn 0;\n}",
+    };
+    for (const std::string& text : texts) {
+        const std::string expected = SixStagesInARow(text);
+        EXPECT_EQ(Minified(text), expected) << text;
+        // Line ends written as CR LF pairs are read as line feeds, but a splice has to be found
+        // through them.
+        const std::string returned = WithCarriageReturns(text);
+        EXPECT_EQ(Minified(returned), SixStagesInARow(returned)) << returned;
+    }
+}
+
 TEST(Minify, ParseStringReportsEachStage) {
     RecordingStatus status;
     Minify::ParseString("int x;", status);
@@ -264,17 +333,6 @@ std::string CompileAndRun(const std::string& directory, const std::string& name,
     const std::string run = "'" + program + "' >'" + output + "'";
     EXPECT_EQ(std::system(run.c_str()), 0) << name;
     return ReadText(output);
-}
-
-std::string WithCarriageReturns(const std::string& text) {
-    std::string converted;
-    for (const char c : text) {
-        if (c == '\n') {
-            converted += '\r';
-        }
-        converted += c;
-    }
-    return converted;
 }
 
 } // namespace
