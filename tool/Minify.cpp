@@ -108,7 +108,8 @@ public:
                 continue;
             }
             if (directiveGoesOn) {
-                if (ch.c == '\n' && !IsSplicedBreak(i)) {
+                // A raw string's line breaks are its text: the directive goes on through them.
+                if (ch.c == '\n' && !MinifyIsInLiteral(ch) && !IsSplicedBreak(i)) {
                     directiveGoesOn = false;
                 } else {
                     ch.flags |= LexedCode::FLAG_DIRECTIVE;
@@ -298,7 +299,9 @@ private:
 /// Whether a line splice (a backslash directly before a line break) starts `at` places on.
 template <class Text>
 bool MinifyIsSpliceAt(Text& text, const std::size_t at) {
-    return text.Has(at + 1) && text.Peek(at).c == '\\' && text.Peek(at + 1).c == '\n';
+    // The backslash first, so that a stage reads no further ahead than it has to.
+    return text.Has(at) && text.Peek(at).c == '\\' && text.Has(at + 1) &&
+           text.Peek(at + 1).c == '\n';
 }
 
 /// Place of the character that stands `at` places on once the splices from there on are joined.
