@@ -5,6 +5,7 @@
 #include "IncludeDirective.h"
 #include "LoadFailure.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -82,6 +83,11 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
     const Path directory = file->Directory();
     const std::vector<IncludeDirective>& directives = scan.directives;
     const std::vector<IncludeSite>& sites = scan.context.sites;
+    // Grown one include at a time, the list would be allocated and moved several times per file.
+    file->projectIncludes.reserve(directives.size());
+    file->includes.reserve(static_cast<std::size_t>(
+        std::count_if(directives.begin(), directives.end(),
+                      [](const IncludeDirective& directive) { return !directive.angled; })));
     for (std::size_t index = 0; index < directives.size(); ++index) {
         const IncludeDirective& directive = directives[index];
         // An empty quoted name names no file, but its line goes as every quoted include's does.
