@@ -3,6 +3,8 @@
 #include "ProjectFileReader.h"
 #include "StringTools.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -94,4 +96,38 @@ TEST_F(ProjectFileReaderTest, ReadTextStoresWhatItReadAndNothingOnFailure) {
     EXPECT_EQ(text, "x\ny\n");
     EXPECT_FALSE(ProjectFileReader::ReadText("missing.h", text, identity));
     EXPECT_EQ(text, "");
+}
+
+// Opening tells the identity before anything is read, and a file that cannot be read fails its
+// read with the reason the system gave when it was opened, however long ago that was.
+TEST_F(ProjectFileReaderTest, OpeningTellsTheIdentityAndReadingTheReasonOfAFailure) {
+    Write("a.h", "int a;");
+    std::filesystem::create_directory("dir.h");
+    ASSERT_EQ(mkfifo("pipe.h", 0644), 0);
+    struct Case {
+        std::string name;
+        bool identified;
+        int error;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"a.h", true, 0, "int a;\n"},
+        {"missing.h", false, ENOENT, ""},
+        {"dir.h", false, EISDIR, ""},
+        {"pipe.h", false, ENXIO, ""},
+        {std::string("a.h\0.h", 6), false, ENOENT, ""},
+    };
+    for (const Case& c : cases) {
+        ProjectFileReader::OpenFile file = ProjectFileReader::Open(c.name);
+        EXPECT_EQ(file.Identity().has_value(), c.identified) << c.name;
+        // Moved, the open file keeps what its opening told.
+        ProjectFileReader::OpenFile moved = std::move(file);
+        errno = 0;
+        std::string text = "left over";
+        EXPECT_EQ(ProjectFileReader::ReadOpened(moved, text), c.error == 0) << c.name;
+        if (c.error != 0) {
+            EXPECT_EQ(errno, c.error) << c.name;
+        }
+        EXPECT_EQ(text, c.text) << c.name;
+    }
 }
