@@ -84,55 +84,56 @@ Path Path::operator+(const Path& other) const {
     return sum;
 }
 
-std::vector<std::string_view> Path::KeptSegments() const {
-    std::vector<std::string_view> kept;
-    PathForEachSegment(segments, [this, &kept](const std::string_view segment) {
+void Path::AppendCollapsed(std::string& out) const {
+    // `out` past `base` is the stack of kept segments, each after its '/'.
+    const std::size_t base = out.size();
+    PathForEachSegment(segments, [this, &out, base](const std::string_view segment) {
         if (segment == ".") {
             return;
         }
-        if (segment == ".." && !kept.empty() && kept.back() != "..") {
-            kept.pop_back();
-            return;
+        if (segment == "..") {
+            const std::size_t last = out.size() > base ? out.rfind('/') : std::string::npos;
+            if (last != std::string::npos && out.compare(last, std::string::npos, "/..") != 0) {
+                out.resize(last);
+                return;
+            }
+            // The root is its own parent.
+            if (absolute) {
+                return;
+            }
         }
-        // The root is its own parent.
-        if (segment == ".." && absolute) {
-            return;
-        }
-        kept.push_back(segment);
+        out += '/';
+        out.append(segment.data(), segment.size());
     });
-    return kept;
 }
 
-bool Path::HasDotSegments() const {
-    bool found = false;
-    PathForEachSegment(segments, [&found](const std::string_view segment) {
-        found = found || segment == "." || segment == "..";
-    });
-    return found;
-}
-
-void Path::Store(const std::vector<std::string_view>& kept) {
-    std::string joined;
-    for (const std::string_view segment : kept) {
-        if (!joined.empty()) {
-            joined += '/';
+bool Path::IsCollapsed() const {
+    bool collapsed = true;
+    bool named = false;
+    PathForEachSegment(segments, [this, &collapsed, &named](const std::string_view segment) {
+        if (segment == "." || (segment == ".." && (named || absolute))) {
+            collapsed = false;
         }
-        joined.append(segment.data(), segment.size());
-    }
-    segments = std::move(joined);
+        named = named || segment != "..";
+    });
+    return collapsed;
 }
 
 std::vector<std::string> Path::CollapseSegments() const {
+    std::string joined;
+    AppendCollapsed(joined);
     std::vector<std::string> collapsed;
-    for (const std::string_view segment : KeptSegments()) {
-        collapsed.emplace_back(segment);
-    }
+    PathForEachSegment(
+        std::string_view(joined).substr(joined.empty() ? 0 : 1),
+        [&collapsed](const std::string_view segment) { collapsed.emplace_back(segment); });
     return collapsed;
 }
 
 void Path::CollapseSelf() {
-    if (HasDotSegments()) {
-        Store(KeptSegments());
+    if (!IsCollapsed()) {
+        std::string joined;
+        AppendCollapsed(joined);
+        segments = joined.empty() ? std::string() : joined.substr(1);
     }
 }
 
@@ -144,10 +145,14 @@ bool Path::operator==(const Path& other) const {
     if (absolute != other.absolute) {
         return false;
     }
-    if (!HasDotSegments() && !other.HasDotSegments()) {
+    if (IsCollapsed() && other.IsCollapsed()) {
         return segments == other.segments;
     }
-    return KeptSegments() == other.KeptSegments();
+    std::string mine;
+    std::string theirs;
+    AppendCollapsed(mine);
+    other.AppendCollapsed(theirs);
+    return mine == theirs;
 }
 
 bool Path::operator!=(const Path& other) const {
@@ -178,28 +183,24 @@ Path Path::Parent() const {
 }
 
 std::string Path::ToString(const char separator) const {
-    std::string collapsed;
-    const std::string* joined = &segments;
-    if (HasDotSegments()) {
-        Path plain;
-        plain.Store(KeptSegments());
-        collapsed = std::move(plain.segments);
-        joined = &collapsed;
-    }
-    if (absolute && joined->empty()) {
-        return std::string(1, separator);
-    }
     std::string text;
-    text.reserve(joined->size() + 2);
+    text.reserve(segments.size() + 2);
     if (!absolute) {
         text += '.';
     }
-    if (!joined->empty()) {
-        text += separator;
-        text += *joined;
+    if (IsCollapsed()) {
+        if (!segments.empty()) {
+            text += '/';
+            text += segments;
+        }
+    } else {
+        AppendCollapsed(text);
+    }
+    if (text.empty()) {
+        text += '/';
     }
     if (separator != '/') {
-        std::replace(text.begin() + (absolute ? 0 : 1), text.end(), '/', separator);
+        std::replace(text.begin(), text.end(), '/', separator);
     }
     return text;
 }

@@ -60,12 +60,11 @@ public:
     operator std::string() const;
 
 private:
-    /// The stored segments that the collapsed form keeps, in order.
-    std::vector<std::string_view> KeptSegments() const;
-    /// Whether some stored segment is "." or "..", so that collapsing would change the path.
-    bool HasDotSegments() const;
-    /// Replaces the stored segments with `kept`, joined.
-    void Store(const std::vector<std::string_view>& kept);
+    /// Appends the segments of the collapsed form to `out`, each after a '/'.
+    void AppendCollapsed(std::string& out) const;
+    /// Whether the stored segments are their collapsed form already: no ".", and ".." only at
+    /// the start of a relative path.
+    bool IsCollapsed() const;
 
     /// The stored segments, each followed by '/' but the last: one text, so that a path is one
     /// allocation at most and printing it needs no list. A segment is never empty and never
