@@ -125,7 +125,7 @@ void Framework::Pipeline() {
     status.Info("[Module: Main] Preparing merge...");
     MergeFiles();
     // The merged texts hold the working texts now.
-    ReleaseFileTexts(&File::content);
+    ReleaseWorkingTexts();
     if (options.inlineIncludes) {
         ReleaseFileTexts(&File::originalContent);
     }
@@ -159,6 +159,16 @@ void Framework::ReleaseFileTexts(std::string File::*text,
     for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
         if (!unneeded || unneeded(*file)) {
             std::string().swap((*file).*text);
+        }
+    }
+}
+
+void Framework::ReleaseWorkingTexts(const std::function<bool(const File&)>& unneeded) {
+    ReleaseFileTexts(&File::content, unneeded);
+    for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+        if (!unneeded || unneeded(*file)) {
+            // Small per file, but many files hold as much as a text.
+            file->culled = CulledText();
         }
     }
 }
@@ -274,8 +284,7 @@ void Framework::MergeFiles() {
                         });
         // Only the single header holds the sources too.
         if (!options.singleHeader) {
-            ReleaseFileTexts(&File::content,
-                             [](const File& file) { return file.type == FILE_TYPE::HEADER; });
+            ReleaseWorkingTexts([](const File& file) { return file.type == FILE_TYPE::HEADER; });
         }
     }
     if (makeSourceFile) {

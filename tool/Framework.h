@@ -39,6 +39,8 @@ private:
     /// no later stage reads.
     static void ReleaseFileTexts(std::string File::*text,
                                  const std::function<bool(const File&)>& unneeded = nullptr);
+    /// `ReleaseFileTexts` of the working texts, with the culled stretches told over them.
+    static void ReleaseWorkingTexts(const std::function<bool(const File&)>& unneeded = nullptr);
 
     /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();
