@@ -44,7 +44,8 @@ public:
     };
 
     Path path;
-    /// The text as read; never changed afterwards.
+    /// The text as read, where loading keeps it (only a stage that rewrites `content` makes it
+    /// differ); never changed afterwards.
     std::string originalContent;
     /// The working text that stages rewrite in place.
     std::string content;
@@ -80,6 +81,12 @@ public:
     /// Parent of `path`: the directory the file's quoted includes are resolved against. Made
     /// when asked for rather than kept, since it is asked for once per file.
     Path Directory() const { return path.Parent(); }
+
+    /// The text as read: `originalContent` where loading kept it, else `content`, which then no
+    /// stage has rewritten. A kept empty text leaves `content` empty as well.
+    const std::string& TextAsRead() const {
+        return originalContent.empty() ? content : originalContent;
+    }
 };
 
 class HeaderFile : public File {};

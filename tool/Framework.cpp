@@ -88,11 +88,12 @@ void Framework::Pipeline() {
     status.Info("[Module: Main] Finished registering file extensions...");
 
     // The line count is taken while the loader scans each text as read; only the include-once
-    // guards of the inline layout read those texts later, and without them they would be a
-    // second copy of the project.
+    // guards of the inline layout read those texts later, and only comment stripping makes them
+    // differ from the working texts: without both they would be a second copy of the project.
     const bool countsLoc = !options.toStdout && options.loc;
     IncludeScan::CountLines(countsLoc);
-    FileDictionary::KeepTextsAsRead(options.inlineIncludes);
+    const bool keepsTextsAsRead = options.inlineIncludes && options.stripComments;
+    FileDictionary::KeepTextsAsRead(keepsTextsAsRead);
     try {
         // The workers end with the ingestion, also when it fails.
         const ReadAhead readAhead(ReadThreads());
@@ -113,7 +114,7 @@ void Framework::Pipeline() {
     }
 
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    if (options.inlineIncludes) {
+    if (keepsTextsAsRead) {
         // The culler has told which files hold a `#pragma once`; only their guards need the
         // texts as read.
         ReleaseFileTexts(&File::originalContent,
@@ -126,7 +127,7 @@ void Framework::Pipeline() {
     MergeFiles();
     // The merged texts hold the working texts now.
     ReleaseWorkingTexts();
-    if (options.inlineIncludes) {
+    if (keepsTextsAsRead) {
         ReleaseFileTexts(&File::originalContent);
     }
     status.Info("[Module: Main] Finished merge...");

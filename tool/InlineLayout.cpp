@@ -151,7 +151,7 @@ void InlineLayout::Expansion::Step() {
         return;
     }
     AppendText(&file, top.offset, pragmaAt);
-    const std::string macro = OnceMacro(file.originalContent);
+    const std::string macro = OnceMacro(file.TextAsRead());
     Append(&file, "#ifndef " + macro + "\n#define " + macro);
     top.offset = file.pragmaEnd;
     top.pragmaReplaced = true;
