@@ -75,6 +75,9 @@ public:
     IncludeGuard guard = IncludeGuard::None;
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);
+    /// For a `#pragma once` file, the macro that stands in for it in the include-in-place
+    /// layout, when named ahead of the layout (empty otherwise).
+    std::string onceMacro;
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;
 

@@ -114,11 +114,11 @@ void Framework::Pipeline() {
     }
 
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    if (keepsTextsAsRead) {
-        // The culler has told which files hold a `#pragma once`; only their guards need the
-        // texts as read.
-        ReleaseFileTexts(&File::originalContent,
-                         [](const File& file) { return file.guard != IncludeGuard::PragmaOnce; });
+    if (options.inlineIncludes) {
+        // The culler has told which files hold a `#pragma once`; their stand-in macros are all
+        // the layout needs of the texts as read.
+        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), ReadThreads());
+        ReleaseFileTexts(&File::originalContent);
     }
 
     PrepareLeadingTexts();
@@ -127,9 +127,6 @@ void Framework::Pipeline() {
     MergeFiles();
     // The merged texts hold the working texts now.
     ReleaseWorkingTexts();
-    if (keepsTextsAsRead) {
-        ReleaseFileTexts(&File::originalContent);
-    }
     status.Info("[Module: Main] Finished merge...");
 
     if (options.define) {

@@ -4,7 +4,10 @@
 #include "SourceMap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -86,6 +89,37 @@ std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
     return macro;
 }
 
+void InlineLayout::NameOnceMacros(const std::vector<std::shared_ptr<File>>& files,
+                                  const unsigned threads) {
+    std::vector<File*> guarded;
+    for (const std::shared_ptr<File>& file : files) {
+        if (file->guard == IncludeGuard::PragmaOnce) {
+            guarded.push_back(file.get());
+        }
+    }
+    // Each thread takes the next file still unnamed, so that a few large files do not leave
+    // the others idle.
+    std::atomic<std::size_t> next{0};
+    const auto name = [&guarded, &next]() {
+        for (std::size_t at = next++; at < guarded.size(); at = next++) {
+            guarded[at]->onceMacro = OnceMacro(guarded[at]->TextAsRead());
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(threads, guarded.size());
+    for (std::size_t started = 1; started < wanted; ++started) {
+        try {
+            helpers.emplace_back(name);
+        } catch (const std::system_error&) {
+            break; // the threads started, this one among them, name the rest
+        }
+    }
+    name();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
 InlineLayout::Expansion::Expansion(OutputText& into, const bool withSourcemap,
                                    const bool withLineDirectives, Status& reportTo)
     : text(into), sourcemap(withSourcemap), lineDirectives(withLineDirectives), status(reportTo) {}
@@ -151,7 +185,8 @@ void InlineLayout::Expansion::Step() {
         return;
     }
     AppendText(&file, top.offset, pragmaAt);
-    const std::string macro = OnceMacro(file.TextAsRead());
+    const std::string macro =
+        file.onceMacro.empty() ? OnceMacro(file.TextAsRead()) : file.onceMacro;
     Append(&file, "#ifndef " + macro + "\n#define " + macro);
     top.offset = file.pragmaEnd;
     top.pragmaReplaced = true;

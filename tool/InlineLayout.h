@@ -5,6 +5,7 @@
 #include "Status.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,11 @@ public:
     /// 64-bit FNV-1a hash of the text in 16 upper-case hex digits after "UNIFOLD_ONCE_", so that
     /// identical files fold into one and different files never collide.
     static std::string OnceMacro(std::string_view textAsRead);
+
+    /// Sets `onceMacro` of every `#pragma once` file from its text as read, on up to `threads`
+    /// threads: the hash reads every byte of those files one after another, and the files are
+    /// independent. The texts as read are not needed by the layout afterwards.
+    static void NameOnceMacros(const std::vector<std::shared_ptr<File>>& files, unsigned threads);
 
 private:
     class Expansion;

@@ -117,6 +117,26 @@ TEST_F(InlineLayoutTest, ReplacesThePragmaOfTheStrippedTextAndHashesTheTextAsRea
               Source(tree, {"m.cpp"}, false, true));
 }
 
+TEST_F(InlineLayoutTest, NamesTheMacroOfEveryPragmaOnceFileAheadOnAnyNumberOfThreads) {
+    std::map<std::string, std::string> tree{{"./m.cpp", ""}, {"./plain.h", "int plain;\n"}};
+    for (int n = 0; n < 40; ++n) {
+        const std::string name = "h" + std::to_string(n) + ".h";
+        tree["./" + name] = "// " + name + "\n#pragma once\nint v" + std::to_string(n) + ";\n";
+        tree["./m.cpp"] += "#include \"" + name + "\"\n";
+    }
+    tree["./m.cpp"] += "#include \"plain.h\"\n";
+    for (const unsigned threads : {1U, 3U, 64U}) {
+        Ingest(tree, {"m.cpp"}, true);
+        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), threads);
+        for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
+            const std::string& text = tree.at(file->path.ToString('/'));
+            const bool once = text.find("#pragma once") != std::string::npos;
+            EXPECT_EQ(once ? InlineLayout::OnceMacro(text) : "", file->onceMacro)
+                << file->path.ToString('/') << " on " << threads << " threads";
+        }
+    }
+}
+
 TEST_F(InlineLayoutTest, WritesEachEntryOnceAndNoneThatAnIncludeMerged) {
     const std::map<std::string, std::string> tree{{"./m.cpp", "#include \"impl.cpp\"\nint m;\n"},
                                                   {"./impl.cpp", "int impl;\n"},
