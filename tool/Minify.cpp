@@ -188,7 +188,19 @@ private:
     /// Whether a name or number before the splice at `cr` goes on after it up to a quote, which
     /// then may be a digit separator or end a raw string's prefix, or another backslash.
     bool MayJoinTokenAt(const std::size_t cr) const {
-        const char before = cr >= 2 ? text[cr - 2] : '\0';
+        // The splices before this one join their lines too.
+        std::size_t backslash = cr - 1;
+        for (;;) {
+            if (backslash >= 2 && text[backslash - 1] == '\n' && text[backslash - 2] == '\\') {
+                backslash -= 2;
+            } else if (backslash >= 3 && text[backslash - 1] == '\n' &&
+                       text[backslash - 2] == '\r' && text[backslash - 3] == '\\') {
+                backslash -= 3;
+            } else {
+                break;
+            }
+        }
+        const char before = backslash >= 1 ? text[backslash - 1] : '\0';
         if (!CharacterClass::IsNameChar(before) && before != '.') {
             return false;
         }
@@ -243,46 +255,79 @@ private:
     bool directiveGoesOn = false;
 };
 
-/// The characters a stage's input yields from `Peek(0)` on, read ahead as far as a stage looks,
-/// in a ring that grows only when a stage looks further ahead than ever before.
+/// The characters a stage's input yields from `Peek(0)` on, read ahead as far as a stage looks:
+/// single characters in a ring that grows only when a stage looks further ahead than ever before,
+/// then at most one run of the input, taken whole when the ring is read out.
 template <class Source>
 class MinifyLookahead {
 public:
     explicit MinifyLookahead(Source& input) : source(input), ring(initialReach) {}
 
     /// Whether the input holds a character `k` places after the current one.
-    bool Has(const std::size_t k) { return k < count || Fill(k); }
+    bool Has(const std::size_t k) { return k < count + pending.length || Fill(k); }
     /// The character `k` places after the current one; `Has(k)` must have been true.
-    const MinifyChar& Peek(const std::size_t k) const { return ring[(head + k) & mask]; }
+    MinifyChar Peek(const std::size_t k) const {
+        if (k < count) {
+            return ring[(head + k) & mask];
+        }
+        return {pending.begin[k - count], pending.flags};
+    }
     /// Moves on to the next character; `Has(0)` must have been true.
     void Drop() {
-        head = (head + 1) & mask;
-        --count;
+        if (count > 0) {
+            head = (head + 1) & mask;
+            --count;
+            return;
+        }
+        ++pending.begin;
+        --pending.length;
     }
-    /// Takes a run of the input when nothing is read ahead.
-    bool TakeRun(MinifyRun& run) { return count == 0 && source.TakeRun(run); }
+    /// Takes a run of the input when no single character is read ahead.
+    bool TakeRun(MinifyRun& run) {
+        if (count > 0) {
+            return false;
+        }
+        if (pending.length > 0) {
+            run = pending;
+            pending.length = 0;
+            return true;
+        }
+        return source.TakeRun(run);
+    }
 
 private:
     static constexpr std::size_t initialReach = 64;
 
     bool Fill(const std::size_t k) {
+        if (pending.length == 0 && source.TakeRun(pending) && k < count + pending.length) {
+            return true;
+        }
+        // Characters after the run come one by one, so the ring takes the run over first.
+        for (; pending.length > 0; --pending.length, ++pending.begin) {
+            Push({*pending.begin, pending.flags});
+        }
         while (count <= k) {
-            if (count == ring.size()) {
-                Grow();
-            }
-            MinifyChar& slot = ring[(head + count) & mask];
-            if (!source.Next(slot)) {
+            MinifyChar ch;
+            if (!source.Next(ch)) {
                 return false;
             }
-            ++count;
+            Push(ch);
         }
         return true;
+    }
+
+    void Push(const MinifyChar& ch) {
+        if (count == ring.size()) {
+            Grow();
+        }
+        ring[(head + count) & mask] = ch;
+        ++count;
     }
 
     void Grow() {
         std::vector<MinifyChar> larger(ring.size() * 2);
         for (std::size_t k = 0; k < count; ++k) {
-            larger[k] = Peek(k);
+            larger[k] = ring[(head + k) & mask];
         }
         ring.swap(larger);
         head = 0;
@@ -294,6 +339,8 @@ private:
     std::size_t mask = initialReach - 1;
     std::size_t head = 0;
     std::size_t count = 0;
+    /// The run read ahead after the ring's characters.
+    MinifyRun pending;
 };
 
 /// Whether a line splice (a backslash directly before a line break) starts `at` places on.

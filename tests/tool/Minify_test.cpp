@@ -261,6 +261,7 @@ TEST(Minify, ParseStringGivesWhatTheSixStagesGiveInARow) {
         "a \\\r\n#define X\r\nb",
         "a \\\r\n\\\n  #define X\r\nb",
         "x = aN\\\r\n1'0;\r\n",
+        "x = UR\\\n\\\r\n\"\"(r) )\n\ny;\n",
         "#define X \\\r\n R\"(a\n\n b)\" c\nint y;\n",
         "#define X /* a\n b */ R\"(c\n\n d)\" e\nint y;\n",
         "\\\\\n\n\\\\\\\n\n",
