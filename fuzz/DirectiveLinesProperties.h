@@ -2,6 +2,7 @@
 
 #include "../tool/CodeLexer.h"
 #include "../tool/CodeParser.h"
+#include "../tool/CommentStripper.h"
 #include "../tool/LineCount.h"
 #include "PropertyCheck.h"
 
@@ -13,7 +14,8 @@
 /// The lex that keeps only the directive lines must tell of every directive what the lex of the
 /// whole text tells: the same stretch, characters, literals and map back into the text, the same
 /// line, the braces open before it, the comments around it; and it must count the lines the walk
-/// over the whole stripped text counts.
+/// over the whole stripped text counts. The directive lines that comment stripping tells of its
+/// result must be those a lex of the result finds.
 namespace DirectiveLinesProperties {
 
 inline bool IsSpace(const char c) {
@@ -95,7 +97,51 @@ inline void CheckLineCount(const CodeParser& parser, const std::string& raw,
     Require(count.BlankLines() == blankLines, "blank line count differs");
 }
 
+inline void RequireSameDirective(const DirectiveLines::Directive& told,
+                                 const DirectiveLines::Directive& found, const std::string& at) {
+    Require(told.begin == found.begin && told.end == found.end, "stretch differs" + at);
+    Require(told.textBegin == found.textBegin, "place in the characters differs" + at);
+    Require(told.firstLine == found.firstLine, "line differs" + at);
+    Require(told.bracesOpen == found.bracesOpen, "open braces differ" + at);
+    Require(told.continuesEarlierDirective == found.continuesEarlierDirective,
+            "continuation of an earlier directive differs" + at);
+    Require(told.startsInsideComment == found.startsInsideComment,
+            "comment before the directive differs" + at);
+    Require(told.commentPastEnd == found.commentPastEnd,
+            "comment after the directive differs" + at);
+}
+
+/// The directive lines told with the comment-stripped text equal those its own lex finds.
+inline void CheckStripped(const std::string& raw) {
+    const LineOrigins unchanged;
+    LineOrigins::Builder origins(unchanged);
+    const CommentStripper::Result stripped = CommentStripper::Strip(raw, origins);
+    if (!stripped.directiveLines) {
+        return;
+    }
+    const DirectiveLines& told = *stripped.directiveLines;
+    const DirectiveLines found = CodeLexer::LexDirectives(stripped.text);
+    Require(told.directives.size() == found.directives.size(),
+            "number of stripped directives differs");
+    for (std::size_t index = 0; index < found.directives.size(); ++index) {
+        RequireSameDirective(told.directives[index], found.directives[index],
+                             " of stripped directive " + std::to_string(index));
+    }
+    Require(told.text == found.text, "stripped directive characters differ");
+    Require(told.literal == found.literal, "stripped literals differ");
+    Require(told.positionRuns.size() == found.positionRuns.size(), "stripped map differs");
+    for (std::size_t run = 0; run < found.positionRuns.size(); ++run) {
+        Require(told.positionRuns[run].text == found.positionRuns[run].text &&
+                    told.positionRuns[run].raw == found.positionRuns[run].raw,
+                "stripped map differs");
+    }
+    Require(told.codeBeforeFirst == found.codeBeforeFirst &&
+                told.codeAfterLast == found.codeAfterLast,
+            "stripped code around the directives differs");
+}
+
 inline void Check(const std::string& raw) {
+    CheckStripped(raw);
     const CodeParser parser(raw);
     LineCount count;
     const DirectiveLines lines = CodeLexer::LexDirectives(raw, &count);

@@ -136,6 +136,14 @@ DirectiveLines CodeLexer::LexDirectives(const std::string_view raw, LineCount* c
     return found;
 }
 
+StrippedCode CodeLexer::LexStripped(const std::string_view raw) {
+    StrippedCode stripped;
+    CodeLexer lexer(raw, &stripped.directiveLines, nullptr, &stripped);
+    lexer.Run();
+    stripped.directiveLines.codeAfterLast = lexer.sawCodeOutside;
+    return stripped;
+}
+
 void CodeLexer::Run() {
     while (at < raw.size()) {
         switch (mode) {
@@ -160,15 +168,18 @@ void CodeLexer::Run() {
 }
 
 CodeLexer::CodeLexer(const std::string_view text, DirectiveLines* const lines,
-                     LineCount* const count)
-    : raw(text), directiveLines(lines), lineCount(count) {
-    if (directiveLines != nullptr) {
-        return;
-    }
+                     LineCount* const count, StrippedCode* const stripped)
+    : raw(text), directiveLines(lines), lineCount(count), strippedCode(stripped) {
     // Each raw character yields at most one stripped character, except a line break inside a
     // comment, which yields the break and the comment's blank on the next line: rarely more than
     // one line in sixteen. Reserved, not filled, the room costs no memory that is not written.
     const std::size_t room = raw.size() + raw.size() / 16 + 16;
+    if (strippedCode != nullptr) {
+        strippedCode->text.reserve(room);
+    }
+    if (directiveLines != nullptr) {
+        return;
+    }
     out.strippedOfComments.reserve(room);
     out.charFlags.reserve(room);
 }
@@ -331,6 +342,9 @@ void CodeLexer::LexRawString(const std::size_t delimiterLength) {
     closing += '"';
     const std::size_t close = raw.find(closing, at + 2 + delimiterLength);
     const std::size_t end = close == LexedCode::npos ? raw.size() : close + closing.size();
+    if (close == LexedCode::npos && strippedCode != nullptr) {
+        strippedCode->endsInRawString = true;
+    }
     // The only line breaks that no single emitted character carries.
     line +=
         static_cast<std::size_t>(std::count(raw.begin() + static_cast<std::ptrdiff_t>(at),
@@ -498,6 +512,8 @@ void CodeLexer::CloseDirective() {
 void CodeLexer::MarkLastChar(const std::uint8_t flag) {
     if (directiveLines == nullptr) {
         out.charFlags.back() = flag;
+    } else if (strippedCode != nullptr && flag == LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT) {
+        strippedCode->directiveCommentBreaks.push_back(written - 1);
     }
 }
 
@@ -508,6 +524,9 @@ void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uin
     }
     if (directiveLines != nullptr) {
         ++written;
+        if (strippedCode != nullptr) {
+            strippedCode->text.push_back(c);
+        }
         if ((flags & LexedCode::FLAG_DIRECTIVE) != 0) {
             KeepDirectiveChars(std::string_view(&c, 1), rawPosition, flags);
         } else {
@@ -532,6 +551,9 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
     }
     if (directiveLines != nullptr) {
         written += chars.size();
+        if (strippedCode != nullptr) {
+            strippedCode->text.append(chars);
+        }
         if ((flags & LexedCode::FLAG_DIRECTIVE) != 0) {
             KeepDirectiveChars(chars, begin, flags);
         } else {

@@ -46,6 +46,20 @@ struct LexedCode {
     std::size_t numLines = 0;
 };
 
+/// A C++ text with its comments replaced by blanks (every line break kept) and its directive
+/// lines, from one reading: what comment stripping needs, without a map back to the text or the
+/// iterator's reports per character.
+struct StrippedCode {
+    std::string text;
+    /// Positions in `text` of the line breaks inside a block comment that began on a directive
+    /// line, in ascending order.
+    std::vector<std::size_t> directiveCommentBreaks;
+    /// Stripped positions are those of `text`.
+    DirectiveLines directiveLines;
+    /// A raw string left open runs to the end of the text.
+    bool endsInRawString = false;
+};
+
 /// Reads a C++ text once, left to right, and writes its LexedCode. Stripping and the iterator's
 /// reports come from the same pass, so that they cannot disagree about where literals are. Line
 /// splices are read through as the compiler joins them: a name, a number or a directive goes on
@@ -59,12 +73,16 @@ public:
     /// The same reading, keeping only the directive lines and the facts about the rest that
     /// DirectiveLines holds; counts the stripped text's lines into `lines` when one is given.
     static DirectiveLines LexDirectives(std::string_view raw, LineCount* lines = nullptr);
+    /// The same reading, keeping the directive lines and the comment-stripped text.
+    static StrippedCode LexStripped(std::string_view raw);
 
 private:
     enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
 
-    /// Writes a LexedCode, or only `directiveLines` when one is given.
-    CodeLexer(std::string_view text, DirectiveLines* directiveLines, LineCount* lines);
+    /// Writes a LexedCode, or only `directiveLines` when one is given, and then the stripped text
+    /// too when `strippedCode` (which holds `directiveLines`) is given.
+    CodeLexer(std::string_view text, DirectiveLines* directiveLines, LineCount* lines,
+              StrippedCode* strippedCode = nullptr);
 
     void Run();
 
@@ -128,6 +146,9 @@ private:
     /// Where only the directive lines go; null while the whole text is written.
     DirectiveLines* directiveLines = nullptr;
     LineCount* lineCount = nullptr;
+    /// Where the stripped text goes while only the directive lines are kept; null when it is not
+    /// wanted.
+    StrippedCode* strippedCode = nullptr;
     std::size_t written = 0;
     /// The raw position that continues the current position run; no raw position is npos, so the
     /// first character starts a run.

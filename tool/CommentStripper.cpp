@@ -1,7 +1,10 @@
 #include "CommentStripper.h"
 
-#include "CodeParser.h"
+#include "CodeLexer.h"
+#include "IncludeScan.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +43,78 @@ bool CommentStripperEndsInSplice(const std::string& text, const std::size_t begi
     return end > begin && text[end - 1] == '\\';
 }
 
+/// From stripped position `from` on, the stripped text's characters stand `chars` earlier in the
+/// stripper's result and its lines `lines` earlier: what the lines dropped before them held.
+struct CommentStripperShift {
+    std::size_t from;
+    std::size_t chars;
+    std::size_t lines;
+};
+
+/// The stripper's result and where its lines stand against those of the stripped text.
+struct CommentStripperResult {
+    std::string text;
+    std::vector<CommentStripperShift> shifts{{0, 0, 0}};
+    /// A directive that a block comment carried over took in later lines.
+    bool joinedLines = false;
+
+    void Drop(const std::size_t begin, const std::size_t end) {
+        CommentStripperShift& last = shifts.back();
+        const CommentStripperShift next{end + 1, last.chars + end + 1 - begin, last.lines + 1};
+        if (last.from == begin) {
+            last = next;
+        } else {
+            shifts.push_back(next);
+        }
+    }
+};
+
+/// The shift that holds stripped position `position`, searched from `shift` on.
+std::size_t CommentStripperShiftAt(const std::vector<CommentStripperShift>& shifts,
+                                   std::size_t shift, const std::size_t position) {
+    while (shift + 1 < shifts.size() && shifts[shift + 1].from <= position) {
+        ++shift;
+    }
+    return shift;
+}
+
+/// The directive lines of the stripper's result, made from those of the stripped text: each
+/// directive stands where the dropped lines before it leave it, with no comment around it, as
+/// a lex of the result finds it. None where that lex could read the result otherwise: where
+/// lines were joined, a dropped line split a directive, or the line break added at the end could
+/// go on with the last directive.
+std::optional<DirectiveLines> CommentStripperMoveDirectives(StrippedCode&& lexed,
+                                                            const CommentStripperResult& result) {
+    DirectiveLines lines = std::move(lexed.directiveLines);
+    const std::string& stripped = lexed.text;
+    // A splice or a raw string open at the end would take the added line break in.
+    const bool endsInDirective = !lines.directives.empty() &&
+                                 lines.directives.back().end == stripped.size() &&
+                                 (stripped.back() == '\\' || lexed.endsInRawString);
+    if (result.joinedLines || endsInDirective) {
+        return std::nullopt;
+    }
+    lines.positionRuns.clear();
+    std::size_t shift = 0;
+    for (DirectiveLines::Directive& directive : lines.directives) {
+        shift = CommentStripperShiftAt(result.shifts, shift, directive.begin);
+        if (CommentStripperShiftAt(result.shifts, shift, directive.end) != shift) {
+            return std::nullopt;
+        }
+        const CommentStripperShift& moved = result.shifts[shift];
+        directive.begin -= moved.chars;
+        directive.end -= moved.chars;
+        directive.firstLine -= moved.lines;
+        directive.continuesEarlierDirective = false;
+        directive.startsInsideComment = false;
+        directive.commentPastEnd = DirectiveLines::npos;
+        // The line break after each directive stands between it and the next, so each one's
+        // characters are a stretch of their own.
+        lines.positionRuns.push_back({directive.textBegin, directive.begin});
+    }
+    return lines;
+}
+
 } // namespace
 
 void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
@@ -51,7 +126,21 @@ void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Stat
 void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& status) {
     status.Info("[Module: CommentStripper] Stripping comments from file: " +
                 file->path.ToString('/'));
-    const std::string& content = file->content;
+    LineOrigins::Builder origins(file->lineOrigins);
+    Result stripped = Strip(file->content, origins);
+    // The culler reads the result's directive lines from this lex where they can be told from it,
+    // and lexes the result anew where they cannot.
+    file->scanOfContent.reset();
+    if (stripped.directiveLines) {
+        file->scanOfContent =
+            std::make_unique<IncludeScan>(IncludeScan::Of(*stripped.directiveLines));
+    }
+    file->content = std::move(stripped.text);
+    file->lineOrigins = std::move(origins).Build();
+}
+
+CommentStripper::Result CommentStripper::Strip(const std::string& content,
+                                               LineOrigins::Builder& origins) {
     // Index i holds whether line i + 1 was blank before stripping.
     std::vector<bool> linesToKeep;
     CommentStripperForEachLine(content, [&](const std::size_t begin, const std::size_t end) {
@@ -60,12 +149,13 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
 
     // The stripped text has the same line breaks, so its line numbers match; only a comment left
     // open at the end adds a last line, a blank one.
-    const CodeParser parser(content);
-    const std::string& stripped = parser.GetStrippedOfComments();
-    std::string result;
-    result.reserve(stripped.size() + 1);
+    StrippedCode lexed = CodeLexer::LexStripped(content);
+    const std::string& stripped = lexed.text;
+    const std::vector<std::size_t>& directiveBreaks = lexed.directiveCommentBreaks;
+    std::size_t nextBreak = 0;
+    CommentStripperResult result;
+    result.text.reserve(stripped.size() + 1);
     std::size_t line = 0;
-    LineOrigins::Builder origins(file->lineOrigins);
     // A directive that a block comment carries over into later lines stays one line: those lines
     // join it without the comment's blank at their start.
     bool continuesDirective = false;
@@ -74,24 +164,28 @@ void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& statu
     bool continuesSplice = false;
     CommentStripperForEachLine(stripped, [&](const std::size_t begin, const std::size_t end) {
         const bool wasBlank = line < linesToKeep.size() && linesToKeep[line];
+        while (nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] < end) {
+            ++nextBreak;
+        }
         const bool endsInsideDirectiveComment =
-            end < stripped.size() && parser.BreaksInsideDirectiveComment(end);
+            nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] == end;
         ++line;
         if (continuesDirective) {
-            result.append(stripped, begin + 1, end - begin - 1);
+            result.text.append(stripped, begin + 1, end - begin - 1);
+            result.joinedLines = true;
         } else if (wasBlank || continuesSplice || !CommentStripperIsBlank(stripped, begin, end)) {
-            result.append(stripped, begin, end - begin);
+            result.text.append(stripped, begin, end - begin);
             origins.Keep(line);
         } else {
+            result.Drop(begin, end);
             return;
         }
         continuesSplice = CommentStripperEndsInSplice(stripped, begin, end);
         continuesDirective = endsInsideDirectiveComment;
         if (!continuesDirective) {
-            result.push_back('\n');
+            result.text.push_back('\n');
         }
     });
-    file->content = std::move(result);
-    file->scanOfContent.reset();
-    file->lineOrigins = std::move(origins).Build();
+    std::optional<DirectiveLines> moved = CommentStripperMoveDirectives(std::move(lexed), result);
+    return {std::move(result.text), std::move(moved)};
 }

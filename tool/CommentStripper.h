@@ -1,9 +1,13 @@
 #pragma once
 
+#include "DirectiveLines.h"
 #include "File.h"
+#include "LineOrigins.h"
 #include "Status.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 /// Replaces each file's working text by its comment-stripped form: lines that held only comments
@@ -15,4 +19,13 @@ public:
     /// Rewrites the file's `content`; `originalContent` stays as read. Every line written ends
     /// with a line break.
     static void ParseFile(const std::shared_ptr<File>& file, Status& status);
+
+    /// A text with its comments stripped, and its directive lines as a lex of it would find them,
+    /// told by the same lex that stripped it; none where that lex cannot tell them.
+    struct Result {
+        std::string text;
+        std::optional<DirectiveLines> directiveLines;
+    };
+    /// Strips `content`, telling `origins` each line it keeps.
+    static Result Strip(const std::string& content, LineOrigins::Builder& origins);
 };

@@ -5,9 +5,14 @@
 bool IncludeScan::countsLines = false;
 
 IncludeScan IncludeScan::Of(const std::string& code) {
+    LineCount lines;
+    IncludeScan scan = Of(CodeLexer::LexDirectives(code, countsLines ? &lines : nullptr));
+    scan.lines = lines;
+    return scan;
+}
+
+IncludeScan IncludeScan::Of(const DirectiveLines& lines) {
     IncludeScan scan;
-    const DirectiveLines lines =
-        CodeLexer::LexDirectives(code, countsLines ? &scan.lines : nullptr);
     scan.directives = IncludeDirective::FindAll(lines);
     std::vector<std::size_t> hashes;
     hashes.reserve(scan.directives.size());

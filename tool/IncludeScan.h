@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DirectiveLines.h"
 #include "IncludeContext.h"
 #include "IncludeDirective.h"
 #include "LineCount.h"
@@ -18,6 +19,8 @@ struct IncludeScan {
     LineCount lines;
 
     static IncludeScan Of(const std::string& code);
+    /// The scan of the text whose directive lines these are; counts no lines.
+    static IncludeScan Of(const DirectiveLines& lines);
 
     /// Whether the scans made from now on count the lines of their texts too. Set it before any
     /// thread that scans starts.

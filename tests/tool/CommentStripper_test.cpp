@@ -1,4 +1,6 @@
+#include "../../fuzz/DirectiveLinesProperties.h"
 #include "CommentStripper.h"
+#include "IncludeScan.h"
 #include "Status.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +84,59 @@ TEST(CommentStripper, ParseFilesStripsEachFileAndLogsItsKeyText) {
     EXPECT_EQ(files[1]->content, "b;\n");
     EXPECT_EQ(files[0]->originalContent, "a; // x\n");
     EXPECT_EQ(files[1]->originalContent, "// y\nb;\n");
+}
+
+// The directive lines of the stripped text come from the lex that strips it, moved up past the
+// dropped lines; only where the stripped text could read otherwise is it lexed anew.
+TEST(CommentStripper, TellsTheStrippedTextsDirectiveLinesAsItsOwnLexFindsThem) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"// c\n#include \"a.h\"\nint x;\n", true},
+        {"/* a\n b */\n#ifndef G\n#define G\n{\n// c\n#include \"in.h\"\n}\n#endif\n", true},
+        {"x;\n// c\n\n#pragma once\n", true},
+        {"// c\r\n#include \"a.h\"\r\n/* d */\r\n#include \"b.h\"\r\n", true},
+        {"#define A \\\n// c\n#define B\n", true},
+        {"\"open\n// c\n#define A\n", true},
+        {"auto r = R\"(\n// kept\n)\";\n// gone\n#include \"a.h\"\n", true},
+        {"// c\n#include \"a.h\"", true},
+        {"// c\n#define A \"open", true},
+        {"", true},
+        // A block comment carries a directive over: the lines join.
+        {"// c\n#define X 1 /* a\n b */ + 2\n#include \"a.h\"\n", false},
+        {"#define X /* a\n */ #include \"a.h\"\n", false},
+        {"/* a\n b */ #include \"a.h\" /* c\n d */ int e;\n", false},
+        // The line break added at the end would go on with the directive.
+        {"// c\n#define X R\"(open", false},
+        {"// c\n#define X \\", false},
+        {"// c\n#define X \"a\\", false},
+        {"// c\n#define X R\"(closed)\" R\"(open\"", false},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const LineOrigins unchanged;
+        LineOrigins::Builder origins(unchanged);
+        const CommentStripper::Result result = CommentStripper::Strip(cases[row].first, origins);
+        EXPECT_EQ(result.directiveLines.has_value(), cases[row].second)
+            << "row " << row << ": " << cases[row].first;
+        try {
+            DirectiveLinesProperties::CheckStripped(cases[row].first);
+        } catch (const PropertyViolation& violation) {
+            ADD_FAILURE() << "row " << row << ": " << violation.what();
+        }
+    }
+}
+
+TEST(CommentStripper, HandsTheCullerTheScanOfTheStrippedText) {
+    const std::string content = "// c\n#include \"a.h\"\n/* d\n */\n#include \"b.h\"\n";
+    const std::shared_ptr<File> file = FileWithContent("a.cpp", content);
+    RecordingStatus status;
+    CommentStripper::ParseFile(file, status);
+    ASSERT_NE(file->scanOfContent, nullptr);
+    const IncludeScan scan = IncludeScan::Of(file->content);
+    ASSERT_EQ(file->scanOfContent->directives.size(), 2u);
+    for (std::size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(file->scanOfContent->directives[index].firstLine,
+                  scan.directives[index].firstLine);
+        EXPECT_EQ(file->scanOfContent->directives[index].hashPosition,
+                  scan.directives[index].hashPosition);
+    }
+    EXPECT_EQ(file->scanOfContent->directives[1].firstLine, 2u);
 }
