@@ -32,6 +32,7 @@
 #include "Minify.h"
 #include "OutputName.h"
 #include "OutputWriter.h"
+#include "ParallelFor.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
 #include "ReadAhead.h"
@@ -435,10 +436,18 @@ void Framework::AddAdditionalMacros() {
 }
 
 void Framework::Minify() {
-    for (OutputFile& output : outputs) {
-        status.Info(output.kind == OutputFile::Kind::Header ? "[Module: Main] Minifying header..."
-                                                            : "[Module: Main] Minifying source...");
-        output.text = ::Minify::ParseString(std::move(output.text), status);
+    // The outputs are independent texts, each minified on a thread of its own; their progress
+    // lines reach the status afterwards, in the order one thread gives them.
+    std::vector<QueuedStatus> reports(outputs.size());
+    ParallelFor(outputs.size(), ReadThreads(), [this, &reports](const std::size_t at) {
+        OutputFile& output = outputs[at];
+        reports[at].Info(output.kind == OutputFile::Kind::Header
+                             ? "[Module: Main] Minifying header..."
+                             : "[Module: Main] Minifying source...");
+        output.text = ::Minify::ParseString(std::move(output.text), reports[at]);
+    });
+    for (QueuedStatus& report : reports) {
+        report.PassOn(status);
     }
 }
 

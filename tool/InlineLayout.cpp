@@ -1,13 +1,11 @@
 #include "InlineLayout.h"
 
 #include "Merger.h"
+#include "ParallelFor.h"
 #include "SourceMap.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -97,27 +95,9 @@ void InlineLayout::NameOnceMacros(const std::vector<std::shared_ptr<File>>& file
             guarded.push_back(file.get());
         }
     }
-    // Each thread takes the next file still unnamed, so that a few large files do not leave
-    // the others idle.
-    std::atomic<std::size_t> next{0};
-    const auto name = [&guarded, &next]() {
-        for (std::size_t at = next++; at < guarded.size(); at = next++) {
-            guarded[at]->onceMacro = OnceMacro(guarded[at]->TextAsRead());
-        }
-    };
-    std::vector<std::thread> helpers;
-    const std::size_t wanted = std::min<std::size_t>(threads, guarded.size());
-    for (std::size_t started = 1; started < wanted; ++started) {
-        try {
-            helpers.emplace_back(name);
-        } catch (const std::system_error&) {
-            break; // the threads started, this one among them, name the rest
-        }
-    }
-    name();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    ParallelFor(guarded.size(), threads, [&guarded](const std::size_t at) {
+        guarded[at]->onceMacro = OnceMacro(guarded[at]->TextAsRead());
+    });
 }
 
 InlineLayout::Expansion::Expansion(OutputText& into, const bool withSourcemap,

@@ -31,3 +31,32 @@ void RecordingStatus::Warning(const std::string& line) {
 void RecordingStatus::Error(const std::string& line) {
     errors += line + "\n";
 }
+
+void QueuedStatus::Info(const std::string& line) {
+    lines.emplace_back(Kind::Info, line);
+}
+
+void QueuedStatus::Warning(const std::string& line) {
+    lines.emplace_back(Kind::Warning, line);
+}
+
+void QueuedStatus::Error(const std::string& line) {
+    lines.emplace_back(Kind::Error, line);
+}
+
+void QueuedStatus::PassOn(Status& to) {
+    for (const std::pair<Kind, std::string>& line : lines) {
+        switch (line.first) {
+        case Kind::Info:
+            to.Info(line.second);
+            break;
+        case Kind::Warning:
+            to.Warning(line.second);
+            break;
+        case Kind::Error:
+            to.Error(line.second);
+            break;
+        }
+    }
+    lines.clear();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 /// Where a run reports how it goes: progress lines, warnings and fatal lines, each given whole and
 /// without its line end. Stages report here instead of writing to the standard streams, so that a
@@ -51,4 +53,20 @@ private:
     std::string infos;
     std::string warnings;
     std::string errors;
+};
+
+/// Keeps what it is told, in order, until `PassOn` tells it to another status: for work done on
+/// another thread, whose lines must reach the run's status in the order one thread gives them.
+class QueuedStatus final : public Status {
+public:
+    void Info(const std::string& line) override;
+    void Warning(const std::string& line) override;
+    void Error(const std::string& line) override;
+
+    /// Tells `to` every line kept, in the order they came, and forgets them.
+    void PassOn(Status& to);
+
+private:
+    enum class Kind : unsigned char { Info, Warning, Error };
+    std::vector<std::pair<Kind, std::string>> lines;
 };

@@ -33,3 +33,26 @@ TEST(ConsoleStatus, ShowsProgressOnlyWhenVerboseAndTheRestAlways) {
     EXPECT_EQ(quiet.out, "");
     EXPECT_EQ(quiet.err, "warning\nfatal\nsecond line\n");
 }
+
+/// Every line it is told, in one text, marked with its kind: shows the order across kinds.
+class InterleavedStatus final : public Status {
+public:
+    void Info(const std::string& line) override { lines += "I " + line + "\n"; }
+    void Warning(const std::string& line) override { lines += "W " + line + "\n"; }
+    void Error(const std::string& line) override { lines += "E " + line + "\n"; }
+    std::string lines;
+};
+
+TEST(QueuedStatus, PassesOnEveryLineInTheOrderItCameAndThenHoldsNone) {
+    QueuedStatus queued;
+    queued.Info("one");
+    queued.Warning("two");
+    queued.Info("three");
+    queued.Error("four");
+    InterleavedStatus first;
+    queued.PassOn(first);
+    EXPECT_EQ(first.lines, "I one\nW two\nI three\nE four\n");
+    InterleavedStatus second;
+    queued.PassOn(second);
+    EXPECT_EQ(second.lines, "");
+}
