@@ -27,7 +27,9 @@ std::shared_ptr<File> FileDictionary::LoadFile(const Path& path, Status& status)
 
 std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& keyText,
                                            Reading& reading, Status& status) {
-    status.Info("[Module: FileDictionary] Reading file: " + keyText);
+    if (status.TakesInfo()) {
+        status.Info("[Module: FileDictionary] Reading file: " + keyText);
+    }
     const FILE_TYPE type = FileExtensions::GetFiletypeByExtension(path.GetExtension());
     if (type == UNKNOWN) {
         throw LoadFailure(UnknownExtensionMessage(keyText, 1), PrintableKeyText(keyText), 0);
@@ -98,8 +100,10 @@ std::shared_ptr<File> FileDictionary::AdoptOtherName(const std::string& keyText,
     }
     lookup_files.Insert(keyText, place);
     const std::shared_ptr<File>& same = files[place];
-    status.Info("[Module: FileDictionary] Same file as " +
-                PrintableKeyText(same->path.ToString('/')) + ": " + PrintableKeyText(keyText));
+    if (status.TakesInfo()) {
+        status.Info("[Module: FileDictionary] Same file as " +
+                    PrintableKeyText(same->path.ToString('/')) + ": " + PrintableKeyText(keyText));
+    }
     return same;
 }
 

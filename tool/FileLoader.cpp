@@ -21,7 +21,9 @@ void FileLoader::LoadFile(const Path& path, Status& status, const IncludeSearch&
         if (file && file->followState != File::FollowState::NotFollowed) {
             return file.get();
         }
-        status.Info("[Module: FileLoader] Looking for includes: " + target.ToString('/'));
+        if (status.TakesInfo()) {
+            status.Info("[Module: FileLoader] Looking for includes: " + target.ToString('/'));
+        }
         if (!file) {
             throw std::runtime_error(NullFileMessage(target.ToString('/')));
         }

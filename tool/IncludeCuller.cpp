@@ -18,7 +18,10 @@ void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status
 }
 
 void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
-    status.Info("[Module: IncludeCuller] Culling includes from file: " + file->path.ToString('/'));
+    if (status.TakesInfo()) {
+        status.Info("[Module: IncludeCuller] Culling includes from file: " +
+                    file->path.ToString('/'));
+    }
     FindLinesToCull(file);
     RemoveFoundLines(file);
 }

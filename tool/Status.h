@@ -16,6 +16,9 @@ public:
 
     /// A progress line, shown only when the run is verbose.
     virtual void Info(const std::string& line) = 0;
+    /// Whether progress lines are read at all: a stage that reports every file builds the line
+    /// only then, so that a quiet run pays nothing per file for them.
+    virtual bool TakesInfo() const { return true; }
     /// Something the run works around; it goes on.
     virtual void Warning(const std::string& line) = 0;
     /// The reason the run ends; the caller ends it after this.
@@ -30,6 +33,7 @@ public:
     explicit ConsoleStatus(bool verbose);
 
     void Info(const std::string& line) override;
+    bool TakesInfo() const override { return showsProgress; }
     void Warning(const std::string& line) override;
     void Error(const std::string& line) override;
 
