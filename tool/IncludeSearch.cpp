@@ -41,8 +41,9 @@ IncludeSearch::Resolution IncludeSearch::ResolveQuoted(const Path& includerDirec
 }
 
 IncludeSearch::Resolution IncludeSearch::ResolveAngled(const Path& named) const {
-    // An angle-bracket name that is absolute, or names nothing, is left to the compiler.
-    if (!named.IsAbsolute() && !named.CollapseSegments().empty()) {
+    // An angle-bracket name that is absolute, or names nothing, is left to the compiler. Without
+    // search directories there is nowhere to look, and no need to collapse the name first.
+    if (!directories.empty() && !named.IsAbsolute() && !named.CollapseSegments().empty()) {
         for (const Path& directory : directories) {
             Path candidate = directory + named;
             if (!IsFound(candidate)) {
