@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-LineOrigins::LineOrigins() : stretches{{1, 1}} {}
+LineOrigins::LineOrigins() = default;
+
+const std::vector<LineOrigins::Stretch>& LineOrigins::Stretches() const {
+    static const std::vector<Stretch> unmoved = {{1, 1}};
+    return stretches.empty() ? unmoved : stretches;
+}
 
 std::size_t LineOrigins::OriginalLineOf(const std::size_t line) const {
+    if (stretches.empty()) {
+        return line;
+    }
     const auto after = std::upper_bound(stretches.begin(), stretches.end(), line,
                                         [](const std::size_t wanted, const Stretch& stretch) {
                                             return wanted < stretch.firstLine;
@@ -15,7 +23,7 @@ std::size_t LineOrigins::OriginalLineOf(const std::size_t line) const {
 }
 
 LineOrigins::Builder::Builder(const LineOrigins& previous)
-    : previousStretches(previous.stretches) {}
+    : previousStretches(previous.Stretches()) {}
 
 void LineOrigins::Builder::Keep(const std::size_t line) {
     KeepLines(line, 1);
@@ -56,7 +64,9 @@ void LineOrigins::Builder::KeepTheRest(const std::size_t first) {
 
 LineOrigins LineOrigins::Builder::Build() && {
     LineOrigins origins;
-    if (!built.empty()) {
+    const bool unmoved = built.empty() || (built.size() == 1 && built[0].firstLine == 1 &&
+                                           built[0].originalLine == 1);
+    if (!unmoved) {
         origins.stretches = std::move(built);
     }
     return origins;

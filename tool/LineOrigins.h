@@ -5,7 +5,8 @@
 #include <vector>
 
 /// Which line of a file as read each line of its working text comes from. Kept as stretches of
-/// consecutive lines, so that a text with nothing removed is a single stretch.
+/// consecutive lines, so that a text with nothing removed is a single stretch; that one is not
+/// stored, so that a file whose lines all stay where they were costs no allocation.
 class LineOrigins {
 public:
     /// From `firstLine` of the working text on, line by line, the text continues the file's
@@ -18,7 +19,7 @@ public:
     /// Every line comes from the line of the same number.
     LineOrigins();
 
-    const std::vector<Stretch>& Stretches() const { return stretches; }
+    const std::vector<Stretch>& Stretches() const;
 
     /// The line of the file as read that the working text's `line` comes from.
     std::size_t OriginalLineOf(std::size_t line) const;
@@ -48,5 +49,6 @@ public:
     };
 
 private:
+    /// Empty when every line comes from the line of the same number.
     std::vector<Stretch> stretches;
 };
