@@ -44,6 +44,9 @@ public:
     };
 
     Path path;
+    /// The file's place in the dictionary's load order, counted from 0: stages that keep
+    /// something per file index by it instead of hashing the file's address.
+    std::size_t loadNumber = 0;
     /// The text as read, where loading keeps it (only a stage that rewrites `content` makes it
     /// differ); never changed afterwards.
     std::string originalContent;

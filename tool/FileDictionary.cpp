@@ -47,6 +47,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     } else {
         throw LoadFailure(UnknownExtensionMessage(keyText, 2), PrintableKeyText(keyText), 0);
     }
+    file->loadNumber = files.size();
     files.push_back(file);
     lookup_files.Insert(keyText, files.size() - 1);
 

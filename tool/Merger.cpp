@@ -3,10 +3,10 @@
 #include "FileDictionary.h"
 #include "SourceMap.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -27,11 +27,7 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
     const std::vector<std::shared_ptr<HeaderFile>>& headers = FileDictionary::GetAllHeaderFiles();
     const std::size_t count = headers.size();
 
-    std::unordered_map<const File*, std::size_t> indexOf;
-    indexOf.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        indexOf.emplace(headers[i].get(), i);
-    }
+    const HeaderIndex indexOf(headers);
     // Every include statement counts until its target is merged; targets that are not headers
     // never are.
     std::vector<std::size_t> pendingIncludes(count, 0);
@@ -77,8 +73,29 @@ std::vector<const File*> Merger::HeaderOrder(Status& status) {
     return order;
 }
 
+Merger::HeaderIndex::HeaderIndex(const std::vector<std::shared_ptr<HeaderFile>>& headerList)
+    : headers(headerList) {
+    std::size_t loadNumbers = 0;
+    for (const std::shared_ptr<HeaderFile>& header : headers) {
+        loadNumbers = std::max(loadNumbers, header->loadNumber + 1);
+    }
+    byLoadNumber.assign(loadNumbers, npos);
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        byLoadNumber[headers[i]->loadNumber] = i;
+    }
+}
+
+std::size_t Merger::HeaderIndex::Of(const File* const file) const {
+    if (file == nullptr || file->loadNumber >= byLoadNumber.size()) {
+        return npos;
+    }
+    const std::size_t index = byLoadNumber[file->loadNumber];
+    // A file from outside the list must not pass for the header that has its load number.
+    return index != npos && headers[index].get() == file ? index : npos;
+}
+
 Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFile>>& headers,
-                                      const std::unordered_map<const File*, std::size_t>& indexOf,
+                                      const HeaderIndex& indexOf,
                                       std::vector<std::size_t>& pendingIncludes) {
     const std::size_t count = headers.size();
     // Sorted by target in one counting pass: one list for all instead of one per header.
@@ -88,10 +105,10 @@ Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFi
     for (std::size_t i = 0; i < count; ++i) {
         for (const File::IncludeStatement& include : headers[i]->includes) {
             ++pendingIncludes[i];
-            const auto target = indexOf.find(include.target);
-            if (target != indexOf.end()) {
-                edges.emplace_back(target->second, i);
-                ++includers.start[target->second + 1];
+            const std::size_t target = indexOf.Of(include.target);
+            if (target != HeaderIndex::npos) {
+                edges.emplace_back(target, i);
+                ++includers.start[target + 1];
             }
         }
     }
@@ -106,10 +123,9 @@ Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFi
     return includers;
 }
 
-std::vector<std::size_t>
-Merger::ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf) {
+std::vector<std::size_t> Merger::ReadingOrder(const HeaderIndex& indexOf) {
     std::vector<std::size_t> order;
-    order.reserve(indexOf.size());
+    order.reserve(indexOf.Count());
     std::unordered_set<const File*> reached;
     struct Reading {
         const File* file;
@@ -134,9 +150,9 @@ Merger::ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf
                 startReading(included);
                 continue;
             }
-            const auto header = indexOf.find(top.file);
-            if (header != indexOf.end()) {
-                order.push_back(header->second);
+            const std::size_t header = indexOf.Of(top.file);
+            if (header != HeaderIndex::npos) {
+                order.push_back(header);
             }
             stack.pop_back();
         }
@@ -144,12 +160,11 @@ Merger::ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf
     return order;
 }
 
-void Merger::WarnOfFirstUnmergedInclude(const File& header,
-                                        const std::unordered_map<const File*, std::size_t>& indexOf,
+void Merger::WarnOfFirstUnmergedInclude(const File& header, const HeaderIndex& indexOf,
                                         const std::vector<bool>& emitted, Status& status) {
     for (const File::IncludeStatement& include : header.includes) {
-        const auto target = indexOf.find(include.target);
-        if (target == indexOf.end() || !emitted[target->second]) {
+        const std::size_t target = indexOf.Of(include.target);
+        if (target == HeaderIndex::npos || !emitted[target]) {
             status.Warning(
                 IncludeBeforeMergeWarning(header.path.ToString('/'), include.path.ToString('/')));
             return;

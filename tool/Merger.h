@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 /// Builds the merged header and source texts from the dictionary's working texts.
@@ -65,6 +64,21 @@ private:
         bool breakAfterEach;
     };
 
+    /// Each header's index in the dictionary's header list, found by the file's load number.
+    class HeaderIndex {
+    public:
+        explicit HeaderIndex(const std::vector<std::shared_ptr<HeaderFile>>& headerList);
+        /// The index of `file`, or npos when it is null or not one of the headers.
+        std::size_t Of(const File* file) const;
+        std::size_t Count() const { return headers.size(); }
+
+        static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    private:
+        const std::vector<std::shared_ptr<HeaderFile>>& headers;
+        std::vector<std::size_t> byLoadNumber;
+    };
+
     /// For each header (by index), the headers that include it, in ascending order: those of
     /// header `h` are `list[start[h]]` up to `list[start[h + 1]]`.
     struct Includers {
@@ -74,20 +88,17 @@ private:
     /// The includers of every header; counts each header's include statements into
     /// `pendingIncludes`.
     static Includers IncludersOf(const std::vector<std::shared_ptr<HeaderFile>>& headers,
-                                 const std::unordered_map<const File*, std::size_t>& indexOf,
+                                 const HeaderIndex& indexOf,
                                  std::vector<std::size_t>& pendingIncludes);
 
-    /// The indices (`indexOf`'s values) of the headers in the order a preprocessor finishes reading
-    /// them: the entries in command-line order, each file's includes in order, an include of a
-    /// file being read or read already skipped, a file finished after all of its includes.
-    static std::vector<std::size_t>
-    ReadingOrder(const std::unordered_map<const File*, std::size_t>& indexOf);
+    /// The indices (as `indexOf` gives them) of the headers in the order a preprocessor finishes
+    /// reading them: the entries in command-line order, each file's includes in order, an include
+    /// of a file being read or read already skipped, a file finished after all of its includes.
+    static std::vector<std::size_t> ReadingOrder(const HeaderIndex& indexOf);
 
     /// Warns that `header` is merged before its first include that is not merged yet.
-    static void
-    WarnOfFirstUnmergedInclude(const File& header,
-                               const std::unordered_map<const File*, std::size_t>& indexOf,
-                               const std::vector<bool>& emitted, Status& status);
+    static void WarnOfFirstUnmergedInclude(const File& header, const HeaderIndex& indexOf,
+                                           const std::vector<bool>& emitted, Status& status);
 
     /// Appends `opening`, then each file's culled text after its source-map comment (when
     /// `sourcemap` is on), each followed by a line break when `breakAfterEach` is on or its text
