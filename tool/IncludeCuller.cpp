@@ -72,6 +72,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     file->pragmaBegin = npos;
     file->pragmaEnd = npos;
     LineOrigins::Builder origins(file->lineOrigins);
+    origins.ExpectCuts(linesToSkip.size());
     std::size_t line = 1;
     std::size_t start = 0;
     for (const LineCut& lineCut : linesToSkip) {

@@ -25,6 +25,10 @@ std::size_t LineOrigins::OriginalLineOf(const std::size_t line) const {
 LineOrigins::Builder::Builder(const LineOrigins& previous)
     : previousStretches(previous.Stretches()) {}
 
+void LineOrigins::Builder::ExpectCuts(const std::size_t cutLines) {
+    built.reserve(previousStretches.size() + cutLines);
+}
+
 void LineOrigins::Builder::Keep(const std::size_t line) {
     KeepLines(line, 1);
 }

@@ -30,6 +30,10 @@ public:
     public:
         explicit Builder(const LineOrigins& previous);
 
+        /// Makes room for the stretches of a rewrite that drops at most `cutLines` lines: each
+        /// gap starts one stretch at most, so that the list is allocated once.
+        void ExpectCuts(std::size_t cutLines);
+
         /// The next line of the new text is `line` of the previous text.
         void Keep(std::size_t line);
         /// The next `count` lines of the new text are the previous text's from `first` on.
