@@ -79,7 +79,14 @@ Path& Path::operator+=(const Path& other) {
 }
 
 Path Path::operator+(const Path& other) const {
-    Path sum(*this);
+    if (other.absolute) {
+        return other;
+    }
+    // Sized once for both texts: a copy grown by the append would be allocated twice.
+    Path sum;
+    sum.absolute = absolute;
+    sum.segments.reserve(segments.size() + 1 + other.segments.size());
+    sum.segments = segments;
     sum += other;
     return sum;
 }
@@ -177,8 +184,11 @@ std::string Path::GetLocalFilename() const {
 }
 
 Path Path::Parent() const {
-    Path parent(*this);
-    parent.segments += parent.segments.empty() ? ".." : "/..";
+    Path parent;
+    parent.absolute = absolute;
+    parent.segments.reserve(segments.size() + 3);
+    parent.segments = segments;
+    parent.segments += segments.empty() ? ".." : "/..";
     return parent;
 }
 
