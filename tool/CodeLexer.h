@@ -79,10 +79,10 @@ public:
 private:
     enum class Mode { CODE, STRING, CHAR, LINE_COMMENT, BLOCK_COMMENT };
 
-    /// Writes a LexedCode, or only `directiveLines` when one is given, and then the stripped text
-    /// too when `strippedCode` (which holds `directiveLines`) is given.
-    CodeLexer(std::string_view text, DirectiveLines* directiveLines, LineCount* lines,
-              StrippedCode* strippedCode = nullptr);
+    /// Writes a LexedCode, or only the directive `lines` when they are given, and then the
+    /// stripped text too when `stripped` (which holds `lines`) is given.
+    CodeLexer(std::string_view text, DirectiveLines* lines, LineCount* count,
+              StrippedCode* stripped = nullptr);
 
     void Run();
 

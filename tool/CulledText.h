@@ -11,8 +11,8 @@
 /// its output. Positions are those of the culled text.
 class CulledText {
 public:
-    /// The next `size` bytes of the culled text are the working text's from `from` on.
-    void Keep(std::size_t from, std::size_t size);
+    /// The next `length` bytes of the culled text are the working text's from `from` on.
+    void Keep(std::size_t from, std::size_t length);
     /// The next byte of the culled text is a line break that the working text lacks there.
     void AddLineBreak();
 

@@ -479,6 +479,7 @@ void Framework::Deploy() {
         written.push_back(&*depfile);
     }
     std::vector<Path> writtenPaths;
+    writtenPaths.reserve(written.size());
     for (const OutputFile* output : written) {
         writtenPaths.push_back(output->path);
     }
