@@ -97,7 +97,7 @@ void Framework::Pipeline() {
     FileDictionary::KeepTextsAsRead(keepsTextsAsRead);
     try {
         // The workers end with the ingestion, also when it fails.
-        const ReadAhead readAhead(ReadThreads());
+        const ReadAhead readAhead(WorkerThreads());
         status.Info("[Module: Main] Ingesting files...");
         IngestFiles();
         status.Info("[Module: Main] Ingest finished...");
@@ -118,7 +118,7 @@ void Framework::Pipeline() {
     if (options.inlineIncludes) {
         // The culler has told which files hold a `#pragma once`; their stand-in macros are all
         // the layout needs of the texts as read.
-        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), ReadThreads());
+        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), WorkerThreads());
         ReleaseFileTexts(&File::originalContent);
     }
 
@@ -172,12 +172,12 @@ void Framework::ReleaseWorkingTexts(const std::function<bool(const File&)>& unne
     }
 }
 
-unsigned Framework::ReadThreads() const {
-    // More threads than that would only wait for the one walk; a word of millions would fail
-    // to start them.
+unsigned Framework::WorkerThreads() const {
+    // More threads than that would only wait for the one walk or have no output to minify; a
+    // word of millions would fail to start them.
     const long long wanted =
         options.jobs ? *options.jobs : static_cast<long long>(std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::max(1LL, std::min(wanted, maxReadThreads)));
+    return static_cast<unsigned>(std::max(1LL, std::min(wanted, maxWorkerThreads)));
 }
 
 void Framework::PrintVersionAndExit() {
@@ -439,7 +439,7 @@ void Framework::Minify() {
     // The outputs are independent texts, each minified on a thread of its own; their progress
     // lines reach the status afterwards, in the order one thread gives them.
     std::vector<QueuedStatus> reports(outputs.size());
-    ParallelFor(outputs.size(), ReadThreads(), [this, &reports](const std::size_t at) {
+    ParallelFor(outputs.size(), WorkerThreads(), [this, &reports](const std::size_t at) {
         OutputFile& output = outputs[at];
         reports[at].Info(output.kind == OutputFile::Kind::Header
                              ? "[Module: Main] Minifying header..."
