@@ -2,6 +2,7 @@
 
 #include "CodeLexer.h"
 #include "IncludeScan.h"
+#include "ParallelFor.h"
 
 #include <memory>
 #include <optional>
@@ -117,26 +118,40 @@ std::optional<DirectiveLines> CommentStripperMoveDirectives(StrippedCode&& lexed
 
 } // namespace
 
-void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
+void CommentStripper::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status,
+                                 const unsigned threads) {
+    // Stripping tells nothing but the line before each file, so the lines can all go first, in
+    // the files' order, and the files be stripped in any order after them.
     for (const std::shared_ptr<File>& file : files) {
-        ParseFile(file, status);
+        TellStripping(*file, status);
     }
+    ParallelFor(files.size(), threads, [&files](const std::size_t at) { Rewrite(*files[at]); });
 }
 
 void CommentStripper::ParseFile(const std::shared_ptr<File>& file, Status& status) {
-    status.Info("[Module: CommentStripper] Stripping comments from file: " +
-                file->path.ToString('/'));
-    LineOrigins::Builder origins(file->lineOrigins);
-    Result stripped = Strip(file->content, origins);
+    TellStripping(*file, status);
+    Rewrite(*file);
+}
+
+void CommentStripper::TellStripping(const File& file, Status& status) {
+    if (status.TakesInfo()) {
+        status.Info("[Module: CommentStripper] Stripping comments from file: " +
+                    file.path.ToString('/'));
+    }
+}
+
+void CommentStripper::Rewrite(File& file) {
+    LineOrigins::Builder origins(file.lineOrigins);
+    Result stripped = Strip(file.content, origins);
     // The culler reads the result's directive lines from this lex where they can be told from it,
     // and lexes the result anew where they cannot.
-    file->scanOfContent.reset();
+    file.scanOfContent.reset();
     if (stripped.directiveLines) {
-        file->scanOfContent =
+        file.scanOfContent =
             std::make_unique<IncludeScan>(IncludeScan::Of(*stripped.directiveLines));
     }
-    file->content = std::move(stripped.text);
-    file->lineOrigins = std::move(origins).Build();
+    file.content = std::move(stripped.text);
+    file.lineOrigins = std::move(origins).Build();
 }
 
 CommentStripper::Result CommentStripper::Strip(const std::string& content,

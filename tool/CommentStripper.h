@@ -14,8 +14,10 @@
 /// go, lines that were blank stay, code lines keep their code and trailing blanks.
 class CommentStripper {
 public:
-    /// `ParseFile` for each file, in order.
-    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
+    /// `ParseFile` for each file: the files are stripped on up to `threads` threads, each file
+    /// on one, and the progress lines are told in the files' order.
+    static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status,
+                           unsigned threads = 1);
     /// Rewrites the file's `content`; `originalContent` stays as read. Every line written ends
     /// with a line break.
     static void ParseFile(const std::shared_ptr<File>& file, Status& status);
@@ -28,4 +30,9 @@ public:
     };
     /// Strips `content`, telling `origins` each line it keeps.
     static Result Strip(const std::string& content, LineOrigins::Builder& origins);
+
+private:
+    static void TellStripping(const File& file, Status& status);
+    /// What `ParseFile` does but the progress line; touches nothing but `file`.
+    static void Rewrite(File& file);
 };

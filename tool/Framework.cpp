@@ -110,7 +110,7 @@ void Framework::Pipeline() {
 
     if (options.stripComments) {
         status.Info("[Module: Main] Stripping comments...");
-        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
+        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status, WorkerThreads());
         status.Info("[Module: Main] Finished stripping comments...");
     }
 

@@ -31,8 +31,9 @@ private:
     void RegisterHeaderFileExtensions();
     void RegisterSourceFileExtensions();
     void IngestFiles();
-    /// How many threads read project files ahead of the walk, name the include-once macros and
-    /// minify the outputs: --jobs, else one per hardware thread, at most maxWorkerThreads.
+    /// How many threads read project files ahead of the walk, strip comments, name the
+    /// include-once macros and minify the outputs: --jobs, else one per hardware thread, at most
+    /// maxWorkerThreads.
     unsigned WorkerThreads() const;
     static constexpr long long maxWorkerThreads = 256;
     /// Frees `text` of every loaded file (of those `unneeded` accepts, when given), for a text that

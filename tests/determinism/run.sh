@@ -32,6 +32,7 @@ option_sets=(
     ""
     "--no-sourcemap"
     "--strip-comments"
+    "--strip-comments --verbose"
     "--minify"
     "--strip-comments --minify --loc"
     "--license-file LICENSE --define DEBUG_LEVEL=2 VERSION_TEXT"

@@ -140,3 +140,66 @@ TEST(CommentStripper, HandsTheCullerTheScanOfTheStrippedText) {
     }
     EXPECT_EQ(file->scanOfContent->directives[1].firstLine, 2u);
 }
+
+// Each file is stripped on one thread while the progress lines keep the files' order, so any
+// number of threads gives what one gives.
+TEST(CommentStripper, ParseFilesGivesTheSameTextsAndLinesOnAnyNumberOfThreads) {
+    const std::vector<std::string> texts = {
+        "a; // x\n",
+        "// y\nb;\n",
+        "/* c\n d */\n#include \"c.h\"\nint c;\n",
+        "#define E 1 /* e\n */ + 2\n",
+        "",
+        "f(); /* open",
+        "\n\n// g\n\n",
+        "s = \"//\"; // h\n",
+        "#define I \\\n// i\nint i;\n",
+    };
+    const auto strip = [&texts](const unsigned threads, RecordingStatus& status) {
+        std::vector<std::shared_ptr<File>> files;
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            files.push_back(FileWithContent("f" + std::to_string(at) + ".cpp", texts[at]));
+        }
+        CommentStripper::ParseFiles(files, status, threads);
+        return files;
+    };
+    RecordingStatus alone;
+    const std::vector<std::shared_ptr<File>> one = strip(1, alone);
+    for (const unsigned threads : {2U, 3U, 8U, 32U}) {
+        RecordingStatus status;
+        const std::vector<std::shared_ptr<File>> many = strip(threads, status);
+        EXPECT_EQ(status.Infos(), alone.Infos()) << threads << " threads";
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            EXPECT_EQ(many[at]->content, one[at]->content) << threads << " threads, file " << at;
+            EXPECT_EQ(many[at]->content, Stripped(texts[at])) << threads << " threads, file " << at;
+            EXPECT_EQ(many[at]->scanOfContent != nullptr, one[at]->scanOfContent != nullptr);
+            EXPECT_EQ(many[at]->lineOrigins.Stretches().size(),
+                      one[at]->lineOrigins.Stretches().size());
+        }
+    }
+}
+
+namespace {
+
+/// A quiet run's status: it reads no progress lines and counts those it is told anyway.
+class QuietStatus final : public Status {
+public:
+    void Info(const std::string& /*line*/) override { ++infos; }
+    bool TakesInfo() const override { return false; }
+    void Warning(const std::string& /*line*/) override {}
+    void Error(const std::string& /*line*/) override {}
+
+    int infos = 0;
+};
+
+} // namespace
+
+TEST(CommentStripper, BuildsNoProgressLineForAQuietRun) {
+    std::vector<std::shared_ptr<File>> files = {FileWithContent("a.cpp", "a; // x\n"),
+                                                FileWithContent("b.h", "// y\nb;\n")};
+    QuietStatus status;
+    CommentStripper::ParseFiles(files, status, 2);
+    CommentStripper::ParseFile(files[0], status);
+    EXPECT_EQ(status.infos, 0);
+    EXPECT_EQ(files[1]->content, "b;\n");
+}
