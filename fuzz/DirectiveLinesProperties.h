@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The lex that keeps only the directive lines must tell of every directive what the lex of the
@@ -111,8 +112,83 @@ inline void RequireSameDirective(const DirectiveLines::Directive& told,
             "comment after the directive differs" + at);
 }
 
+/// The lines of `text` (a final line break starts no further line), each without its break.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t lineBreak = std::min(text.find('\n', begin), text.size());
+        lines.push_back(text.substr(begin, lineBreak - begin));
+        begin = lineBreak + 1;
+    }
+    return lines;
+}
+
+inline bool IsBlank(const std::string& line) {
+    return std::all_of(line.begin(), line.end(), IsSpace);
+}
+
+/// Comment stripping told line by line over the whole lex's stripped text: a line that held only
+/// comments goes, unless it was blank before or a splice joins it to the line before; a line
+/// after a line break inside a block comment that carries a directive over joins that line
+/// without the comment's blank; every line written ends with a line break. Each line kept is
+/// told to `origins`.
+inline std::string StrippedLineByLine(const std::string& raw, LineOrigins::Builder& origins) {
+    const LexedCode lexed = CodeLexer::Lex(raw);
+    const std::vector<std::string> before = LinesOf(raw);
+    const std::vector<std::string> after = LinesOf(lexed.strippedOfComments);
+    std::string text;
+    bool joinsLineBefore = false;
+    bool followsSplice = false;
+    std::size_t lineStart = 0;
+    for (std::size_t line = 0; line < after.size(); ++line) {
+        const std::string& stripped = after[line];
+        const std::size_t lineBreak = lineStart + stripped.size();
+        lineStart = lineBreak + 1;
+        const bool wasBlank = line < before.size() && IsBlank(before[line]);
+        if (joinsLineBefore) {
+            text += stripped.substr(1);
+        } else if (wasBlank || followsSplice || !IsBlank(stripped)) {
+            text += stripped;
+            origins.Keep(line + 1);
+        } else {
+            continue;
+        }
+        std::string ended = stripped;
+        if (!ended.empty() && ended.back() == '\r') {
+            ended.pop_back();
+        }
+        followsSplice = !ended.empty() && ended.back() == '\\';
+        joinsLineBefore =
+            lineBreak < lexed.charFlags.size() &&
+            (lexed.charFlags[lineBreak] & LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT) != 0;
+        if (!joinsLineBefore) {
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+/// The stripper's text and line origins are those the line-by-line rules give.
+inline void CheckStrippedLines(const std::string& raw) {
+    const LineOrigins unchanged;
+    LineOrigins::Builder origins(unchanged);
+    const std::string text = CommentStripper::Strip(raw, origins).text;
+    LineOrigins::Builder expectedOrigins(unchanged);
+    Require(text == StrippedLineByLine(raw, expectedOrigins),
+            "stripped text differs from the line-by-line rules");
+    const LineOrigins told = std::move(origins).Build();
+    const LineOrigins expected = std::move(expectedOrigins).Build();
+    Require(told.Stretches().size() == expected.Stretches().size(), "stripped line origins differ");
+    for (std::size_t at = 0; at < expected.Stretches().size(); ++at) {
+        Require(told.Stretches()[at].firstLine == expected.Stretches()[at].firstLine &&
+                    told.Stretches()[at].originalLine == expected.Stretches()[at].originalLine,
+                "stripped line origins differ");
+    }
+}
+
 /// The directive lines told with the comment-stripped text equal those its own lex finds.
 inline void CheckStripped(const std::string& raw) {
+    CheckStrippedLines(raw);
     const LineOrigins unchanged;
     LineOrigins::Builder origins(unchanged);
     const CommentStripper::Result stripped = CommentStripper::Strip(raw, origins);

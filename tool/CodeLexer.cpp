@@ -141,6 +141,8 @@ StrippedCode CodeLexer::LexStripped(const std::string_view raw) {
     CodeLexer lexer(raw, &stripped.directiveLines, nullptr, &stripped);
     lexer.Run();
     stripped.directiveLines.codeAfterLast = lexer.sawCodeOutside;
+    const bool endsUnterminated = !stripped.text.empty() && stripped.text.back() != '\n';
+    stripped.lines = lexer.line - 1 + (endsUnterminated ? 1 : 0);
     return stripped;
 }
 
@@ -293,6 +295,7 @@ void CodeLexer::LexCommentOpener() {
     commentStart = at;
     isEscaped = false;
     tokenStart = LexedCode::npos;
+    NoteCommentLine(LexedCode::npos);
     Emit(' ', at, DirectiveFlag());
     // The opening's second character is read again as part of the comment, so that "/*/" is a
     // whole comment.
@@ -477,7 +480,19 @@ void CodeLexer::CarryCommentOver(const bool endedDirective) {
     if (endedDirective && directiveLines != nullptr) {
         directiveLines->directives.back().commentPastEnd = commentStart;
     }
+    // The cursor stands right after the line break.
+    NoteCommentLine(at);
     Emit(' ', commentStart, 0);
+}
+
+void CodeLexer::NoteCommentLine(const std::size_t rawLineStart) {
+    if (strippedCode == nullptr) {
+        return;
+    }
+    std::vector<StrippedCode::CommentLine>& lines = strippedCode->commentLines;
+    if (lines.empty() || lines.back().line != line) {
+        lines.push_back({line, written, rawLineStart});
+    }
 }
 
 void CodeLexer::OpenDirective() {

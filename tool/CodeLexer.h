@@ -58,6 +58,20 @@ struct StrippedCode {
     DirectiveLines directiveLines;
     /// A raw string left open runs to the end of the text.
     bool endsInRawString = false;
+
+    /// A line of `text` that a comment touches: the blank of its first comment stands at `blank`.
+    /// `rawLineStart` is where the line begins in the lexed text when it begins inside a comment
+    /// that an earlier line opened, npos when a comment opens on it.
+    struct CommentLine {
+        std::size_t line;
+        std::size_t blank;
+        std::size_t rawLineStart;
+    };
+    /// Every line that a comment touches, once, in ascending order: every other line of `text`
+    /// is its line of the lexed text unchanged.
+    std::vector<CommentLine> commentLines;
+    /// Lines of `text`: one per line break, plus an unterminated last line.
+    std::size_t lines = 0;
 };
 
 /// Reads a C++ text once, left to right, and writes its LexedCode. Stripping and the iterator's
@@ -111,6 +125,8 @@ private:
     bool EndLine(std::size_t lineBreak);
     /// The comment open at a line break goes on: its blank starts the next line.
     void CarryCommentOver(bool endedDirective);
+    /// Where the stripped text is kept, tells it of the comment whose blank comes next.
+    void NoteCommentLine(std::size_t rawLineStart);
     void OpenDirective();
     void CloseDirective();
     /// Sets the flags of the stripped character written last to `flag`, where the whole text is

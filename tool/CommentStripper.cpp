@@ -4,6 +4,8 @@
 #include "IncludeScan.h"
 #include "ParallelFor.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,36 +14,49 @@
 
 namespace {
 
-/// Calls `visit(begin, end)` for every line of `text` (a final line break starts no further line).
-template <typename Visit>
-void CommentStripperForEachLine(const std::string& text, Visit visit) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t lineBreak = text.find('\n', begin);
-        const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
-        visit(begin, end);
-        begin = end + 1;
-    }
+bool CommentStripperIsSpace(const char c) {
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
-bool CommentStripperIsBlank(const std::string& text, const std::size_t begin,
-                            const std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const char c = text[i];
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            return false;
+/// Where the line that holds `at` begins, when only blanks stand on it before `at`; npos when
+/// something else does.
+std::size_t CommentStripperBlankStart(const std::string& text, std::size_t at) {
+    for (; at > 0 && text[at - 1] != '\n'; --at) {
+        if (!CommentStripperIsSpace(text[at - 1])) {
+            return std::string::npos;
         }
     }
-    return true;
+    return at;
 }
 
-/// Whether the line ends in a backslash, before a carriage return of a CR LF line end.
-bool CommentStripperEndsInSplice(const std::string& text, const std::size_t begin,
-                                 std::size_t end) {
-    if (end > begin && text[end - 1] == '\r') {
+/// Where the line that holds `at` ends (its line break, or the end of the text), when only
+/// blanks stand on it from `at` on; npos when something else does.
+std::size_t CommentStripperBlankEnd(const std::string& text, std::size_t at) {
+    for (; at < text.size() && text[at] != '\n'; ++at) {
+        if (!CommentStripperIsSpace(text[at])) {
+            return std::string::npos;
+        }
+    }
+    return at;
+}
+
+/// Whether the line that begins at `begin` is a line of `text` that is empty or holds only
+/// blanks; a line past the text's end is none.
+bool CommentStripperIsBlankLine(const std::string& text, const std::size_t begin) {
+    return begin < text.size() && CommentStripperBlankEnd(text, begin) != std::string::npos;
+}
+
+/// Whether the line before the one that begins at `begin` ends in a backslash, before a carriage
+/// return of a CR LF line end: a splice that joins the two lines.
+bool CommentStripperFollowsSplice(const std::string& text, const std::size_t begin) {
+    if (begin == 0) {
+        return false;
+    }
+    std::size_t end = begin - 1;
+    if (end > 0 && text[end - 1] == '\r') {
         --end;
     }
-    return end > begin && text[end - 1] == '\\';
+    return end > 0 && text[end - 1] == '\\';
 }
 
 /// From stripped position `from` on, the stripped text's characters stand `chars` earlier in the
@@ -52,14 +67,26 @@ struct CommentStripperShift {
     std::size_t lines;
 };
 
-/// The stripper's result and where its lines stand against those of the stripped text.
-struct CommentStripperResult {
-    std::string text;
+/// What the stripper leaves out of the stripped text, and where the lines of its result stand
+/// against those of the stripped text.
+struct CommentStripperEdits {
+    /// Stretches [begin, end) of the stripped text left out, in ascending order.
+    struct Cut {
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Cut> cuts;
+    /// The lines of the stripped text that are not lines of the result, in ascending order.
+    std::vector<std::size_t> goneLines;
     std::vector<CommentStripperShift> shifts{{0, 0, 0}};
     /// A directive that a block comment carried over took in later lines.
     bool joinedLines = false;
 
-    void Drop(const std::size_t begin, const std::size_t end) {
+    /// Line `line`, [begin, end) and its line break, held only comments.
+    void Drop(const std::size_t line, const std::size_t begin, const std::size_t end,
+              const std::size_t textSize) {
+        cuts.push_back({begin, std::min(end + 1, textSize)});
+        goneLines.push_back(line);
         CommentStripperShift& last = shifts.back();
         const CommentStripperShift next{end + 1, last.chars + end + 1 - begin, last.lines + 1};
         if (last.from == begin) {
@@ -68,7 +95,91 @@ struct CommentStripperResult {
             shifts.push_back(next);
         }
     }
+    /// Line `line`, which begins at `begin` with the blank of a comment that carries the
+    /// directive of the line before over, goes on with that line without the blank.
+    void Join(const std::size_t line, const std::size_t begin) {
+        cuts.push_back({begin - 1, begin + 1});
+        goneLines.push_back(line);
+        joinedLines = true;
+    }
 };
+
+/// Tells, of each line that a comment touches, whether the result drops it, joins it to the line
+/// before or keeps it; every other line is kept as it is. A line that held only comments goes,
+/// unless it was blank before stripping or a splice joins it to the line before (without it the
+/// splice would pull the next line into the line before).
+CommentStripperEdits CommentStripperFindEdits(const std::string& raw, const StrippedCode& lexed) {
+    const std::string& text = lexed.text;
+    const std::vector<std::size_t>& directiveBreaks = lexed.directiveCommentBreaks;
+    std::size_t nextBreak = 0;
+    std::size_t droppedLine = 0;
+    CommentStripperEdits edits;
+    for (const StrippedCode::CommentLine& commentLine : lexed.commentLines) {
+        const bool startsInside = commentLine.rawLineStart != std::string::npos;
+        if (startsInside) {
+            // A directive that a block comment carries over into later lines stays one line.
+            const std::size_t lineBreak = commentLine.blank - 1;
+            while (nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] < lineBreak) {
+                ++nextBreak;
+            }
+            const bool continuesDirective = nextBreak < directiveBreaks.size() &&
+                                            directiveBreaks[nextBreak] == lineBreak &&
+                                            droppedLine + 1 != commentLine.line;
+            if (continuesDirective) {
+                edits.Join(commentLine.line, commentLine.blank);
+                continue;
+            }
+        }
+        const std::size_t begin =
+            startsInside ? commentLine.blank : CommentStripperBlankStart(text, commentLine.blank);
+        const std::size_t end = begin == std::string::npos
+                                    ? std::string::npos
+                                    : CommentStripperBlankEnd(text, commentLine.blank);
+        // A comment opens on a line that is not blank before stripping.
+        const bool wasBlank =
+            startsInside && CommentStripperIsBlankLine(raw, commentLine.rawLineStart);
+        if (end == std::string::npos || wasBlank || CommentStripperFollowsSplice(text, begin)) {
+            continue;
+        }
+        edits.Drop(commentLine.line, begin, end, text.size());
+        droppedLine = commentLine.line;
+    }
+    return edits;
+}
+
+/// Leaves the cuts out of `text`, moving what follows each one up.
+void CommentStripperApplyCuts(std::string& text,
+                              const std::vector<CommentStripperEdits::Cut>& cuts) {
+    if (cuts.empty()) {
+        return;
+    }
+    std::size_t to = cuts.front().begin;
+    for (std::size_t cut = 0; cut < cuts.size(); ++cut) {
+        const std::size_t from = cuts[cut].end;
+        const std::size_t until = cut + 1 < cuts.size() ? cuts[cut + 1].begin : text.size();
+        const auto chars = text.begin();
+        std::copy(chars + static_cast<std::ptrdiff_t>(from),
+                  chars + static_cast<std::ptrdiff_t>(until),
+                  chars + static_cast<std::ptrdiff_t>(to));
+        to += until - from;
+    }
+    text.resize(to);
+}
+
+/// Tells `origins` the lines of the stripped text, `lines` of them, that the result keeps.
+void CommentStripperKeepLines(const std::vector<std::size_t>& goneLines, const std::size_t lines,
+                              LineOrigins::Builder& origins) {
+    std::size_t next = 1;
+    for (const std::size_t gone : goneLines) {
+        if (gone > next) {
+            origins.KeepLines(next, gone - next);
+        }
+        next = gone + 1;
+    }
+    if (lines >= next) {
+        origins.KeepLines(next, lines + 1 - next);
+    }
+}
 
 /// The shift that holds stripped position `position`, searched from `shift` on.
 std::size_t CommentStripperShiftAt(const std::vector<CommentStripperShift>& shifts,
@@ -83,26 +194,22 @@ std::size_t CommentStripperShiftAt(const std::vector<CommentStripperShift>& shif
 /// directive stands where the dropped lines before it leave it, with no comment around it, as
 /// a lex of the result finds it. None where that lex could read the result otherwise: where
 /// lines were joined, a dropped line split a directive, or the line break added at the end could
-/// go on with the last directive.
-std::optional<DirectiveLines> CommentStripperMoveDirectives(StrippedCode&& lexed,
-                                                            const CommentStripperResult& result) {
-    DirectiveLines lines = std::move(lexed.directiveLines);
-    const std::string& stripped = lexed.text;
-    // A splice or a raw string open at the end would take the added line break in.
-    const bool endsInDirective = !lines.directives.empty() &&
-                                 lines.directives.back().end == stripped.size() &&
-                                 (stripped.back() == '\\' || lexed.endsInRawString);
-    if (result.joinedLines || endsInDirective) {
+/// go on with the last directive (`endsInDirective`).
+std::optional<DirectiveLines> CommentStripperMoveDirectives(DirectiveLines&& lexed,
+                                                            const bool endsInDirective,
+                                                            const CommentStripperEdits& edits) {
+    if (edits.joinedLines || endsInDirective) {
         return std::nullopt;
     }
+    DirectiveLines lines = std::move(lexed);
     lines.positionRuns.clear();
     std::size_t shift = 0;
     for (DirectiveLines::Directive& directive : lines.directives) {
-        shift = CommentStripperShiftAt(result.shifts, shift, directive.begin);
-        if (CommentStripperShiftAt(result.shifts, shift, directive.end) != shift) {
+        shift = CommentStripperShiftAt(edits.shifts, shift, directive.begin);
+        if (CommentStripperShiftAt(edits.shifts, shift, directive.end) != shift) {
             return std::nullopt;
         }
-        const CommentStripperShift& moved = result.shifts[shift];
+        const CommentStripperShift& moved = edits.shifts[shift];
         directive.begin -= moved.chars;
         directive.end -= moved.chars;
         directive.firstLine -= moved.lines;
@@ -156,51 +263,23 @@ void CommentStripper::Rewrite(File& file) {
 
 CommentStripper::Result CommentStripper::Strip(const std::string& content,
                                                LineOrigins::Builder& origins) {
-    // Index i holds whether line i + 1 was blank before stripping.
-    std::vector<bool> linesToKeep;
-    CommentStripperForEachLine(content, [&](const std::size_t begin, const std::size_t end) {
-        linesToKeep.push_back(CommentStripperIsBlank(content, begin, end));
-    });
-
     // The stripped text has the same line breaks, so its line numbers match; only a comment left
-    // open at the end adds a last line, a blank one.
+    // open at the end adds a last line, a blank one. Only the lines a comment touches can change,
+    // so only they are looked at.
     StrippedCode lexed = CodeLexer::LexStripped(content);
-    const std::string& stripped = lexed.text;
-    const std::vector<std::size_t>& directiveBreaks = lexed.directiveCommentBreaks;
-    std::size_t nextBreak = 0;
-    CommentStripperResult result;
-    result.text.reserve(stripped.size() + 1);
-    std::size_t line = 0;
-    // A directive that a block comment carries over into later lines stays one line: those lines
-    // join it without the comment's blank at their start.
-    bool continuesDirective = false;
-    // A line that a splice joins to the line before it stays, even when only a comment was on it:
-    // without it the splice would pull the next line into the line before.
-    bool continuesSplice = false;
-    CommentStripperForEachLine(stripped, [&](const std::size_t begin, const std::size_t end) {
-        const bool wasBlank = line < linesToKeep.size() && linesToKeep[line];
-        while (nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] < end) {
-            ++nextBreak;
-        }
-        const bool endsInsideDirectiveComment =
-            nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] == end;
-        ++line;
-        if (continuesDirective) {
-            result.text.append(stripped, begin + 1, end - begin - 1);
-            result.joinedLines = true;
-        } else if (wasBlank || continuesSplice || !CommentStripperIsBlank(stripped, begin, end)) {
-            result.text.append(stripped, begin, end - begin);
-            origins.Keep(line);
-        } else {
-            result.Drop(begin, end);
-            return;
-        }
-        continuesSplice = CommentStripperEndsInSplice(stripped, begin, end);
-        continuesDirective = endsInsideDirectiveComment;
-        if (!continuesDirective) {
-            result.text.push_back('\n');
-        }
-    });
-    std::optional<DirectiveLines> moved = CommentStripperMoveDirectives(std::move(lexed), result);
-    return {std::move(result.text), std::move(moved)};
+    std::string& text = lexed.text;
+    // A splice or a raw string open at the end would take the added line break in.
+    const std::vector<DirectiveLines::Directive>& directives = lexed.directiveLines.directives;
+    const bool endsInDirective = !directives.empty() && directives.back().end == text.size() &&
+                                 (text.back() == '\\' || lexed.endsInRawString);
+    const CommentStripperEdits edits = CommentStripperFindEdits(content, lexed);
+    CommentStripperKeepLines(edits.goneLines, lexed.lines, origins);
+    CommentStripperApplyCuts(text, edits.cuts);
+    // Every line written ends with a line break.
+    if (!text.empty() && text.back() != '\n') {
+        text.push_back('\n');
+    }
+    std::optional<DirectiveLines> moved =
+        CommentStripperMoveDirectives(std::move(lexed.directiveLines), endsInDirective, edits);
+    return {std::move(text), std::move(moved)};
 }

@@ -53,6 +53,13 @@ TEST(CommentStripper, RemovesCommentOnlyLinesAndKeepsBlankAndCodeLines) {
         {"#define A 1 \\\n/* a */\n/* b */\nint b;\n", "#define A 1 \\\n \nint b;\n"},
         {"#define A 1 \\\r\n// note\r\nint b;\r\n", "#define A 1 \\\r\n \nint b;\r\n"},
         {"x;\r\n// c\r\n\r\n", "x;\r\n\r\n"},
+        {"x; \\\r\n// c\r\n", "x; \\\r\n \n"},
+        // Several comments on a line, and lines that begin inside a comment.
+        {"a; /* b */ /* c */\n", "a;    \n"},
+        {"  // a\n\t/* b */  \nc;\n", "c;\n"},
+        {"/* a\n b */ x;\n", "  x;\n"},
+        {"a;\n/* b\n   c */ /* d\n*/\n", "a;\n"},
+        {"/* a\n\n", " \n"},
         // Literal forms that hold comment openers or quotes.
         {"if (c == '\"') x = \"a//b\"; // c\n", "if (c == '\"') x = \"a//b\";  \n"},
         {"/* say \"hi */ s = \"http://x\";\n", "  s = \"http://x\";\n"},
