@@ -112,20 +112,18 @@ CommentStripperEdits CommentStripperFindEdits(const std::string& raw, const Stri
     const std::string& text = lexed.text;
     const std::vector<std::size_t>& directiveBreaks = lexed.directiveCommentBreaks;
     std::size_t nextBreak = 0;
-    std::size_t droppedLine = 0;
     CommentStripperEdits edits;
     for (const StrippedCode::CommentLine& commentLine : lexed.commentLines) {
         const bool startsInside = commentLine.rawLineStart != std::string::npos;
         if (startsInside) {
-            // A directive that a block comment carries over into later lines stays one line.
+            // A directive that a block comment carries over into later lines stays one line. The
+            // line before is never dropped: it holds the directive, goes on with it after a
+            // splice, or was joined to it.
             const std::size_t lineBreak = commentLine.blank - 1;
             while (nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] < lineBreak) {
                 ++nextBreak;
             }
-            const bool continuesDirective = nextBreak < directiveBreaks.size() &&
-                                            directiveBreaks[nextBreak] == lineBreak &&
-                                            droppedLine + 1 != commentLine.line;
-            if (continuesDirective) {
+            if (nextBreak < directiveBreaks.size() && directiveBreaks[nextBreak] == lineBreak) {
                 edits.Join(commentLine.line, commentLine.blank);
                 continue;
             }
@@ -135,14 +133,14 @@ CommentStripperEdits CommentStripperFindEdits(const std::string& raw, const Stri
         const std::size_t end = begin == std::string::npos
                                     ? std::string::npos
                                     : CommentStripperBlankEnd(text, commentLine.blank);
-        // A comment opens on a line that is not blank before stripping.
+        // A line that a comment opens on holds its '/' before stripping: only one that begins
+        // inside a comment can have been blank.
         const bool wasBlank =
             startsInside && CommentStripperIsBlankLine(raw, commentLine.rawLineStart);
         if (end == std::string::npos || wasBlank || CommentStripperFollowsSplice(text, begin)) {
             continue;
         }
         edits.Drop(commentLine.line, begin, end, text.size());
-        droppedLine = commentLine.line;
     }
     return edits;
 }
@@ -257,7 +255,15 @@ void CommentStripper::Rewrite(File& file) {
         file.scanOfContent =
             std::make_unique<IncludeScan>(IncludeScan::Of(*stripped.directiveLines));
     }
-    file.content = std::move(stripped.text);
+    // The text as read holds the result but where comments of many empty lines stood: the
+    // result goes into its room. Its memory belongs to the thread that read it, where the other
+    // working texts are freed after the merge; a new string made on a worker would keep its
+    // thread's memory from them.
+    if (stripped.text.size() <= file.content.capacity()) {
+        file.content.assign(stripped.text);
+    } else {
+        file.content = std::move(stripped.text);
+    }
     file.lineOrigins = std::move(origins).Build();
 }
 
