@@ -46,9 +46,9 @@ struct LexedCode {
     std::size_t numLines = 0;
 };
 
-/// A C++ text with its comments replaced by blanks (every line break kept) and its directive
-/// lines, from one reading: what comment stripping needs, without a map back to the text or the
-/// iterator's reports per character.
+/// A C++ text with its comments replaced by blanks (every line break kept), its directive lines
+/// and the lines its comments touch, from one reading: what comment stripping needs, without a
+/// map back to the text or the iterator's reports per character.
 struct StrippedCode {
     std::string text;
     /// Positions in `text` of the line breaks inside a block comment that began on a directive
@@ -87,7 +87,8 @@ public:
     /// The same reading, keeping only the directive lines and the facts about the rest that
     /// DirectiveLines holds; counts the stripped text's lines into `lines` when one is given.
     static DirectiveLines LexDirectives(std::string_view raw, LineCount* lines = nullptr);
-    /// The same reading, keeping the directive lines and the comment-stripped text.
+    /// The same reading, keeping the directive lines, the comment-stripped text and the lines a
+    /// comment touches.
     static StrippedCode LexStripped(std::string_view raw);
 
 private:
