@@ -70,9 +70,8 @@ public:
         IncludeCuller::ParseFiles(files, status);
         // What survives is exactly the includes that name no project file.
         for (const std::shared_ptr<File>& file : files) {
-            const std::vector<bool>& named = file->projectIncludes;
             Require(IncludeDirective::FindAll(file->culled.ToString(file->content)).size() ==
-                        static_cast<std::size_t>(std::count(named.begin(), named.end(), false)),
+                        file->includeDirectives - file->cuts.size(),
                     "an include of a project file survives culling in " + file->path.ToString('/'));
         }
 

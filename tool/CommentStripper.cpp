@@ -250,7 +250,7 @@ void CommentStripper::Rewrite(File& file) {
     Result stripped = Strip(file.content, origins);
     // The culler reads the result's directive lines from this lex where they can be told from it,
     // and lexes the result anew where they cannot.
-    file.scanOfContent.reset();
+    file.ContentRewritten();
     if (stripped.directiveLines) {
         file.scanOfContent =
             std::make_unique<IncludeScan>(IncludeScan::Of(*stripped.directiveLines));

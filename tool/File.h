@@ -3,6 +3,7 @@
 #include "CulledText.h"
 #include "FileIdentity.h"
 #include "IncludeContext.h"
+#include "IncludeCut.h"
 #include "IncludeScan.h"
 #include "LineCount.h"
 #include "LineOrigins.h"
@@ -32,13 +33,11 @@ public:
         /// The file the include names, set when the loader follows it; null before that. The
         /// dictionary owns it.
         const File* target = nullptr;
-        /// Which of the file's include directives this is, counted from 0 in text order, empty
-        /// quotes included; the culler finds the same directives in the same order.
-        std::size_t directive = 0;
         /// The loader reached the target while it was still following it: an include cycle.
         bool closesCycle = false;
-        /// Set by the culler: what surrounds the include, and the position in the culled
-        /// text where its lines stood (npos before culling).
+        /// What surrounds the include (set by the loader, and by the culler when a stage
+        /// rewrote the text), and the position in the culled text where its lines stood (npos
+        /// before culling).
         IncludeSite site;
         std::size_t culledAt = static_cast<std::size_t>(-1);
     };
@@ -59,13 +58,26 @@ public:
     /// text, once culled); every stage that removes or joins lines renumbers it.
     LineOrigins lineOrigins;
     std::vector<IncludeStatement> includes;
-    /// For each include directive of the text, quoted and angle-bracket, in text order: whether it
-    /// names a project file, so that its line goes. Set when the loader parses the file; while it
-    /// is empty, the quoted includes count as the project's.
-    std::vector<bool> projectIncludes;
-    /// The include directives of `content` and their surroundings as the loader read them, so
-    /// that culling does not parse the text a second time. Whatever rewrites `content` resets
-    /// it, and the culler then scans the text it is given.
+    /// The include directives whose lines culling removes, in text order: those that name a
+    /// project file and those with empty quotes. Set when the loader parses the file, in place of
+    /// its scan, which is not kept; `cutsKnown` tells how much of them still holds.
+    std::vector<IncludeCut> cuts;
+    /// How many include directives, quoted and angle-bracket, the loader found in the text.
+    std::size_t includeDirectives = 0;
+    /// How much `cuts` tells of the working text.
+    enum class CutsKnown : unsigned char {
+        /// The loader has not parsed the text: every quoted include goes.
+        None,
+        /// Which directives go, but not their lines: a stage rewrote the text, or culled it.
+        Directives,
+        /// Which directives go and their lines in `content`; `guard`, `pragmaBegin` and
+        /// `pragmaEnd` are those of `content` too.
+        Lines,
+    };
+    CutsKnown cutsKnown = CutsKnown::None;
+    /// The include directives of `content` and their surroundings where they are known without
+    /// the loader's `cuts`: a text read ahead and not parsed yet, or a stage's rewritten text.
+    /// The culler scans the text afresh when neither tells its lines.
     std::unique_ptr<IncludeScan> scanOfContent;
     /// The lines of the text as read, counted when the loader scanned it while scans count lines.
     LineCount linesAsRead;
@@ -73,8 +85,9 @@ public:
     enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
     FollowState followState = FollowState::NotFollowed;
     FILE_TYPE type = UNKNOWN;
-    /// Set by the culler: how the file guards against a second inclusion and, for a
-    /// `#pragma once`, that directive's stretch in the culled text (npos otherwise).
+    /// How the file guards against a second inclusion and, for a `#pragma once`, that
+    /// directive's stretch (npos otherwise): in `content` as the loader found them, in the culled
+    /// text once culled.
     IncludeGuard guard = IncludeGuard::None;
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);
@@ -87,6 +100,15 @@ public:
     /// Parent of `path`: the directory the file's quoted includes are resolved against. Made
     /// when asked for rather than kept, since it is asked for once per file.
     Path Directory() const { return path.Parent(); }
+
+    /// A stage rewrote `content`: the lines of `cuts` hold no more. The stage may hand on the new
+    /// text's scan in `scanOfContent` afterwards.
+    void ContentRewritten() {
+        scanOfContent.reset();
+        if (cutsKnown == CutsKnown::Lines) {
+            cutsKnown = CutsKnown::Directives;
+        }
+    }
 
     /// The text as read: `originalContent` where loading kept it, else `content`, which then no
     /// stage has rewritten. A kept empty text leaves `content` empty as well.

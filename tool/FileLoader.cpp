@@ -76,7 +76,7 @@ void FileLoader::LoadFiles(const std::vector<Path>& paths, Status& status,
 void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status,
                                const IncludeSearch& search) {
     file->includes.clear();
-    file->projectIncludes.clear();
+    file->cuts.clear();
     // Made when the file was read ahead, and still the scan of its text.
     if (!file->scanOfContent) {
         file->scanOfContent = std::make_unique<IncludeScan>(IncludeScan::Of(file->content));
@@ -85,16 +85,17 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
     const Path directory = file->Directory();
     const std::vector<IncludeDirective>& directives = scan.directives;
     const std::vector<IncludeSite>& sites = scan.context.sites;
-    // Grown one include at a time, the list would be allocated and moved several times per file.
-    file->projectIncludes.reserve(directives.size());
-    file->includes.reserve(static_cast<std::size_t>(
+    // Grown one include at a time, the lists would be allocated and moved several times per file.
+    const auto quoted = static_cast<std::size_t>(
         std::count_if(directives.begin(), directives.end(),
-                      [](const IncludeDirective& directive) { return !directive.angled; })));
+                      [](const IncludeDirective& directive) { return !directive.angled; }));
+    file->includes.reserve(quoted);
+    file->cuts.reserve(quoted);
     for (std::size_t index = 0; index < directives.size(); ++index) {
         const IncludeDirective& directive = directives[index];
         // An empty quoted name names no file, but its line goes as every quoted include's does.
         if (!directive.angled && directive.quotedText.empty()) {
-            file->projectIncludes.push_back(true);
+            file->cuts.push_back(IncludeCut::Of(directive, index, IncludeCut::npos));
             continue;
         }
         const bool inConditionalBlock = sites[index].conditionalDepth > 0;
@@ -103,17 +104,24 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
             status.Warning(LeftInPlaceWarning(found.path.ToString('/'), file->path.ToString('/')));
             found.outcome = IncludeSearch::Outcome::NotProject;
         }
-        const bool named = found.outcome != IncludeSearch::Outcome::NotProject;
-        file->projectIncludes.push_back(named);
-        if (named) {
+        if (found.outcome != IncludeSearch::Outcome::NotProject) {
+            file->cuts.push_back(IncludeCut::Of(directive, index, file->includes.size()));
             File::IncludeStatement include;
             include.lineNum = directive.pathLine;
             include.path = std::move(found.path);
-            include.directive = index;
+            include.site = sites[index];
             file->includes.push_back(std::move(include));
         }
     }
+    file->includeDirectives = directives.size();
+    file->guard = scan.context.guard;
+    file->pragmaBegin = scan.context.pragmaBegin;
+    file->pragmaEnd = scan.context.pragmaEnd;
     file->linesAsRead = scan.lines;
+    // What culling needs of the scan is in `cuts` now; the scan itself would hold every
+    // directive's text and surroundings until then, file after file.
+    file->scanOfContent.reset();
+    file->cutsKnown = File::CutsKnown::Lines;
 }
 
 std::string FileLoader::LeftInPlaceWarning(const std::string& missingKeyText,

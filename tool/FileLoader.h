@@ -27,9 +27,10 @@ public:
                           const IncludeSearch& search = IncludeSearch());
 
     /// Replaces the file's `includes` with the includes of its `content` that name project files,
-    /// and sets its `projectIncludes`; loads nothing. A quoted include of a file found nowhere is
-    /// kept as an include to load (which then fails), unless it stands in a conditional block:
-    /// then it stays in the text, with a warning.
+    /// and sets the lines that culling will remove (`cuts`), its guard and the surroundings of
+    /// its includes, dropping the scan they were read from; loads nothing. A quoted include of a
+    /// file found nowhere is kept as an include to load (which then fails), unless it stands in a
+    /// conditional block: then it stays in the text, with a warning.
     static void ParseIncludes(const std::shared_ptr<File>& file, Status& status,
                               const IncludeSearch& search = IncludeSearch());
 

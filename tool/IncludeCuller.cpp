@@ -28,41 +28,61 @@ void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
 
 void IncludeCuller::FindLinesToCull(const std::shared_ptr<File>& file) {
     linesToSkip.clear();
-    // The loader's scan describes the text as long as no stage rewrote it.
-    IncludeScan scanned;
-    if (!file->scanOfContent) {
-        scanned = IncludeScan::Of(file->content);
-    }
-    const IncludeScan& scan = file->scanOfContent ? *file->scanOfContent : scanned;
-    const std::vector<IncludeDirective>& directives = scan.directives;
-    const IncludeContext& context = scan.context;
-    file->guard = context.guard;
-    pragmaBegin = context.pragmaBegin;
-    pragmaEnd = context.pragmaEnd;
-
-    // The loader recorded the same directives (comment stripping keeps every one) but those with
-    // empty quotes and those naming no project file, so its statements follow these in order.
-    const std::vector<bool>& projectIncludes = file->projectIncludes;
-    std::size_t include = 0;
-    for (std::size_t index = 0; index < directives.size(); ++index) {
-        const IncludeDirective& directive = directives[index];
-        const bool named =
-            index < projectIncludes.size() ? projectIncludes[index] : !directive.angled;
-        if (!named) {
-            continue;
+    if (file->cutsKnown != File::CutsKnown::Lines) {
+        IncludeScan scanned;
+        if (!file->scanOfContent) {
+            scanned = IncludeScan::Of(file->content);
         }
+        TakeScan(*file, file->scanOfContent ? *file->scanOfContent : scanned);
+    }
+    pragmaBegin = file->pragmaBegin;
+    pragmaEnd = file->pragmaEnd;
+    for (const IncludeCut& cut : file->cuts) {
         const std::size_t firstCut = linesToSkip.size();
-        for (std::size_t line = directive.firstLine; line <= directive.lastLine; ++line) {
+        for (std::size_t line = cut.firstLine; line <= cut.lastLine; ++line) {
             linesToSkip.push_back({line, npos, npos});
         }
-        linesToSkip[firstCut].keepUntil = directive.hashAfterOpenComment;
-        linesToSkip.back().keepFrom = directive.trailingCommentStart;
-        if (include < file->includes.size() && file->includes[include].directive == index &&
-            index < context.sites.size()) {
-            file->includes[include].site = context.sites[index];
-            linesToSkip[firstCut].include = include++;
-        }
+        linesToSkip[firstCut].keepUntil = cut.keepUntil;
+        linesToSkip.back().keepFrom = cut.keepFrom;
+        linesToSkip[firstCut].include = cut.include;
     }
+}
+
+void IncludeCuller::TakeScan(File& file, const IncludeScan& scan) {
+    const std::vector<IncludeDirective>& directives = scan.directives;
+    const IncludeContext& context = scan.context;
+    file.guard = context.guard;
+    file.pragmaBegin = context.pragmaBegin;
+    file.pragmaEnd = context.pragmaEnd;
+    // The loader's cuts name the same directives (comment stripping keeps every one), in order.
+    const bool parsed = file.cutsKnown != File::CutsKnown::None;
+    const std::vector<IncludeCut>& known = file.cuts;
+    std::vector<IncludeCut> cuts;
+    cuts.reserve(known.size());
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < directives.size(); ++index) {
+        const IncludeDirective& directive = directives[index];
+        std::size_t include = IncludeCut::npos;
+        if (parsed && index < file.includeDirectives) {
+            while (next < known.size() && known[next].directive < index) {
+                ++next;
+            }
+            if (next == known.size() || known[next].directive != index) {
+                continue;
+            }
+            include = known[next].include;
+        } else if (directive.angled) {
+            continue;
+        }
+        if (include != IncludeCut::npos && index < context.sites.size()) {
+            file.includes[include].site = context.sites[index];
+        } else {
+            include = IncludeCut::npos;
+        }
+        cuts.push_back(IncludeCut::Of(directive, index, include));
+    }
+    file.cuts = std::move(cuts);
+    file.cutsKnown = File::CutsKnown::Lines;
 }
 
 void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
@@ -105,6 +125,8 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     }
     file->culled = std::move(culled);
     file->scanOfContent.reset();
+    // The pragma's positions are the culled text's from here on.
+    file->cutsKnown = File::CutsKnown::Directives;
     file->lineOrigins = std::move(origins).Build();
     // A pragma that could not be placed in the culled text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&

@@ -9,7 +9,7 @@
 #include <vector>
 
 /// Decides which lines of the working texts go: the includes that name project files (see
-/// IncludeDirective and File::projectIncludes), every physical line of each, so that the merged
+/// IncludeDirective and File::cuts), every physical line of each, so that the merged
 /// output holds the included texts instead. The culled text is told as the stretches that stay
 /// (File::culled); the working text itself stays as it is.
 class IncludeCuller {
@@ -42,6 +42,10 @@ private:
         /// On the first line of an include that the file's `includes` record: its index there.
         std::size_t include = npos;
     };
+
+    /// Sets the file's `cuts` from a scan of its working text, with its guard and the surroundings
+    /// of its includes.
+    static void TakeScan(File& file, const IncludeScan& scan);
 
     /// Keeps the kept part of one cut line, noting where its include stood; true when a part
     /// stays, as a line of its own.

@@ -1038,7 +1038,7 @@ std::string Minify::ParseString(std::string code, Status& status) {
 void Minify::ParseFile(const std::shared_ptr<File>& file, Status& status) {
     status.Info("[Module: Minifier] Minifying file: " + file->path.ToString('/'));
     file->content = ParseString(std::move(file->content), status);
-    file->scanOfContent.reset();
+    file->ContentRewritten();
 }
 
 void Minify::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {

@@ -9,6 +9,19 @@
 
 class FileLoaderTest : public EngineScratch {};
 
+namespace {
+
+/// For each include directive of the file, in text order: whether culling removes its lines.
+std::vector<bool> ProjectIncludes(const File& file) {
+    std::vector<bool> named(file.includeDirectives, false);
+    for (const IncludeCut& cut : file.cuts) {
+        named.at(cut.directive) = true;
+    }
+    return named;
+}
+
+} // namespace
+
 TEST_F(FileLoaderTest, LoadsDepthFirstInPreOrder) {
     Write("a.cpp", "#include \"x.h\"\n#include \"y.h\"\n");
     Write("x.h", "#include \"z.h\"\n");
@@ -296,7 +309,7 @@ TEST_F(FileLoaderTest, FindsIncludesBesideTheIncluderThenInTheSearchDirectoriesI
         std::vector<Path> directories(c.directories.begin(), c.directories.end());
         FileLoader::LoadFile(Path("src/a.cpp"), status, IncludeSearch(std::move(directories)));
         EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()), c.loaded) << "row " << row;
-        EXPECT_EQ(FileDictionary::GetAllFiles()[0]->projectIncludes, c.projectIncludes)
+        EXPECT_EQ(ProjectIncludes(*FileDictionary::GetAllFiles()[0]), c.projectIncludes)
             << "row " << row;
         ++row;
     }
