@@ -12,7 +12,8 @@ bool TextIndex::Insert(const std::string_view text, const std::size_t number) {
     if (FindEntry(text, hash) != npos) {
         return false;
     }
-    entries.push_back({arena.size(), text.size(), number});
+    entries.push_back({arena.size(), static_cast<std::uint32_t>(text.size()),
+                       static_cast<std::uint32_t>(number)});
     arena.append(text.data(), text.size());
     slots.Insert(hash, entries.size() - 1);
     return true;

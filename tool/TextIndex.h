@@ -3,6 +3,7 @@
 #include "HashSlots.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,16 +18,18 @@ public:
     /// The number stored for `text`, or npos.
     std::size_t Find(std::string_view text) const;
 
-    /// Stores `number` for `text`; false, changing nothing, when `text` has a number already.
+    /// Stores `number` (below 2^32 - 1) for `text`; false, changing nothing, when `text` has a
+    /// number already.
     bool Insert(std::string_view text, std::size_t number);
 
     void Clear();
 
 private:
+    /// A text's length and its number in 32 bits each, as in `HashSlots`: 16 bytes per entry.
     struct Entry {
         std::size_t offset;
-        std::size_t length;
-        std::size_t number;
+        std::uint32_t length;
+        std::uint32_t number;
     };
 
     std::string_view TextOf(const Entry& entry) const;
