@@ -64,6 +64,28 @@ public:
     std::vector<IncludeCut> cuts;
     /// How many include directives, quoted and angle-bracket, the loader found in the text.
     std::size_t includeDirectives = 0;
+    /// The include directives of `content` and their surroundings where they are known without
+    /// the loader's `cuts`: a text read ahead and not parsed yet, or a stage's rewritten text.
+    /// The culler scans the text afresh when neither tells its lines.
+    std::unique_ptr<IncludeScan> scanOfContent;
+    /// The lines of the text as read, counted when the loader scanned it while scans count lines.
+    LineCount linesAsRead;
+    /// For a `#pragma once` file, that directive's stretch (npos otherwise): in `content` as the
+    /// loader found it, in the culled text once culled.
+    std::size_t pragmaBegin = static_cast<std::size_t>(-1);
+    std::size_t pragmaEnd = static_cast<std::size_t>(-1);
+    /// For a `#pragma once` file, the macro that stands in for it in the include-in-place
+    /// layout, when named ahead of the layout (empty otherwise).
+    std::string onceMacro;
+    /// The file read, when the reader could tell; a later output must not overwrite it.
+    std::optional<FileIdentity> identity;
+    // The type and the one-byte fields together, so that they share one word of the record.
+    FILE_TYPE type = UNKNOWN;
+    /// How the file guards against a second inclusion (set by the loader, and by the culler).
+    IncludeGuard guard = IncludeGuard::None;
+    /// How far the loader has followed `includes`.
+    enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
+    FollowState followState = FollowState::NotFollowed;
     /// How much `cuts` tells of the working text.
     enum class CutsKnown : unsigned char {
         /// The loader has not parsed the text: every quoted include goes.
@@ -75,27 +97,6 @@ public:
         Lines,
     };
     CutsKnown cutsKnown = CutsKnown::None;
-    /// The include directives of `content` and their surroundings where they are known without
-    /// the loader's `cuts`: a text read ahead and not parsed yet, or a stage's rewritten text.
-    /// The culler scans the text afresh when neither tells its lines.
-    std::unique_ptr<IncludeScan> scanOfContent;
-    /// The lines of the text as read, counted when the loader scanned it while scans count lines.
-    LineCount linesAsRead;
-    /// How far the loader has followed `includes`.
-    enum class FollowState : unsigned char { NotFollowed, BeingFollowed, Followed };
-    FollowState followState = FollowState::NotFollowed;
-    FILE_TYPE type = UNKNOWN;
-    /// How the file guards against a second inclusion and, for a `#pragma once`, that
-    /// directive's stretch (npos otherwise): in `content` as the loader found them, in the culled
-    /// text once culled.
-    IncludeGuard guard = IncludeGuard::None;
-    std::size_t pragmaBegin = static_cast<std::size_t>(-1);
-    std::size_t pragmaEnd = static_cast<std::size_t>(-1);
-    /// For a `#pragma once` file, the macro that stands in for it in the include-in-place
-    /// layout, when named ahead of the layout (empty otherwise).
-    std::string onceMacro;
-    /// The file read, when the reader could tell; a later output must not overwrite it.
-    std::optional<FileIdentity> identity;
 
     /// Parent of `path`: the directory the file's quoted includes are resolved against. Made
     /// when asked for rather than kept, since it is asked for once per file.
