@@ -2,6 +2,7 @@
 
 #include "ProjectFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -43,7 +44,9 @@ void ReadAhead::Request(const std::vector<std::string>& keyTexts) {
         const std::lock_guard<std::mutex> lock(active->mutex);
         for (const std::string& keyText : keyTexts) {
             if (active->seen.insert(keyText).second) {
-                active->entries.emplace(keyText, Entry{});
+                Entry entry;
+                entry.sequence = active->requestCount++;
+                active->entries.emplace(keyText, std::move(entry));
                 active->queue.push_back(keyText);
                 ++added;
             }
@@ -67,6 +70,13 @@ bool ReadAhead::Take(const std::string& keyText, Result& result) {
         return false;
     }
     Entry& entry = found->second;
+    active->takenUpTo = std::max(active->takenUpTo, entry.sequence + 1);
+    // The workers may read further now; woken for every file they would cost the walk more than
+    // they spare it, so they are woken once half their reach is free again.
+    if (active->takenUpTo >= active->wokenAt + active->Reach() / 2 && !active->queue.empty()) {
+        active->wokenAt = active->takenUpTo;
+        active->requested.notify_all();
+    }
     if (entry.state == State::Queued) {
         // Waiting for the workers to reach it would leave this thread idle; the worker that
         // pops it later finds it started.
@@ -80,7 +90,7 @@ bool ReadAhead::Take(const std::string& keyText, Result& result) {
     active->takerWaits = true;
     active->done.wait(lock, [&entry] { return entry.state == State::Done; });
     active->takerWaits = false;
-    result = std::move(entry.result);
+    result = std::move(*entry.result);
     active->entries.erase(found);
     return true;
 }
@@ -109,21 +119,16 @@ ReadAhead::Result ReadAhead::Produce(const std::string& keyText) {
 void ReadAhead::Work() {
     std::unique_lock<std::mutex> lock(mutex);
     while (true) {
-        requested.wait(lock, [this] { return stopping || !queue.empty(); });
+        requested.wait(lock, [this] { return stopping || NextMayStart(); });
         if (stopping) {
             return;
         }
         const std::string keyText = std::move(queue.front());
         queue.pop_front();
-        // A file the walk took before any worker reached it is gone or started already.
-        const auto found = entries.find(keyText);
-        if (found == entries.end() || found->second.state != State::Queued) {
-            continue;
-        }
-        Entry& entry = found->second;
+        Entry& entry = entries.find(keyText)->second;
         entry.state = State::Running;
         lock.unlock();
-        Result result = ProduceCatching(keyText);
+        auto result = std::make_unique<Result>(ProduceCatching(keyText));
         lock.lock();
         // Entries are erased only once done, and unordered_map keeps references to the others.
         entry.result = std::move(result);
@@ -132,4 +137,16 @@ void ReadAhead::Work() {
             done.notify_all();
         }
     }
+}
+
+bool ReadAhead::NextMayStart() {
+    while (!queue.empty()) {
+        // A file the walk took before any worker reached it is gone or started already.
+        const auto found = entries.find(queue.front());
+        if (found != entries.end() && found->second.state == State::Queued) {
+            return found->second.sequence < takenUpTo + Reach();
+        }
+        queue.pop_front();
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,10 +62,21 @@ private:
     enum class State : unsigned char { Queued, Running, Done };
     struct Entry {
         State state = State::Queued;
-        Result result;
+        /// The place of its request among all requests, counted from 0.
+        std::size_t sequence = 0;
+        /// Made once the file is read: a request waiting in the queue holds no room for one.
+        std::unique_ptr<Result> result;
     };
 
+    /// How many requests, past the last one the walk took, each worker may read ahead: enough to
+    /// keep the workers busy, few enough that the results waiting for the walk stay a small part
+    /// of the project instead of all of it.
+    static constexpr std::size_t requestsAheadPerWorker = 64;
+
     void Work();
+    /// Under the lock: drops from the front of the queue the requests that the walk took itself,
+    /// and tells whether the next one lies within the reach of the workers.
+    bool NextMayStart();
     /// `Produce`, with what it throws kept as the result's `failure`.
     static Result ProduceCatching(const std::string& keyText);
 
@@ -77,6 +89,14 @@ private:
     std::unordered_map<std::string, Entry> entries;
     /// Every key text ever requested, so that a file taken already is not read a second time.
     std::unordered_set<std::string> seen;
+    /// How many requests past `takenUpTo` the workers may start.
+    std::size_t Reach() const { return requestsAheadPerWorker * workers.size(); }
+
+    /// Requests made so far; one past the latest that the walk has taken; `takenUpTo` when the
+    /// workers were last woken to read further.
+    std::size_t requestCount = 0;
+    std::size_t takenUpTo = 0;
+    std::size_t wokenAt = 0;
     bool stopping = false;
     /// Whether the walk waits for a worker, so that a finished file must wake it.
     bool takerWaits = false;

@@ -58,6 +58,31 @@ TEST_F(ReadAheadTest, LoadsTheSameFilesInTheSameOrderWithAnyNumberOfThreads) {
     }
 }
 
+// More entries than the workers may read ahead of the walk, some of them headers that earlier
+// entries include (so the walk never takes what was read ahead for them): the workers must go on
+// reading as the walk moves, and the walk must load what it would load alone.
+TEST_F(ReadAheadTest, LoadsMoreEntriesThanTheWorkersReadAheadAsWithoutThreads) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 400; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        Write("include/" + name + ".h", "#pragma once\nint " + name + "();\n");
+        Write("src/" + name + ".cpp", "#include \"../include/" + name +
+                                          ".h\"\n#include \"../include/m" +
+                                          std::to_string((i * 7) % 400) + ".h\"\nint " + name +
+                                          "() { return " + std::to_string(i) + "; }\n");
+        entries.push_back("./src/" + name + ".cpp");
+        if (i % 5 == 0) {
+            entries.push_back("./include/" + name + ".h");
+        }
+    }
+    const std::vector<std::string> alone = LoadWith(1, entries, status);
+    ASSERT_EQ(alone.size(), 800u);
+    for (const unsigned threads : {2u, 5u}) {
+        FileDictionary::Free();
+        EXPECT_EQ(LoadWith(threads, entries, status), alone) << threads << " threads";
+    }
+}
+
 TEST_F(ReadAheadTest, CullsWithTheDirectivesFoundAhead) {
     WriteProject();
     {
