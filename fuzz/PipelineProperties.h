@@ -67,11 +67,16 @@ public:
         if ((stages & 1) != 0) {
             CommentStripper::ParseFiles(files, status);
         }
-        IncludeCuller::ParseFiles(files, status);
         // What survives is exactly the includes that name no project file.
+        std::vector<std::size_t> notCulled;
+        notCulled.reserve(files.size());
+        for (const std::shared_ptr<File>& file : files) {
+            notCulled.push_back(file->includeDirectives - file->cuts.size());
+        }
+        IncludeCuller::ParseFiles(files, status);
         for (const std::shared_ptr<File>& file : files) {
             Require(IncludeDirective::FindAll(file->culled.ToString(file->content)).size() ==
-                        file->includeDirectives - file->cuts.size(),
+                        notCulled[file->loadNumber],
                     "an include of a project file survives culling in " + file->path.ToString('/'));
         }
 

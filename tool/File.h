@@ -55,7 +55,8 @@ public:
     /// it.
     CulledText culled;
     /// The line of `originalContent` each line of the working text comes from (of the culled
-    /// text, once culled); every stage that removes or joins lines renumbers it.
+    /// text, once culled); every stage that removes or joins lines renumbers it, the culler only
+    /// when line marks are wanted (IncludeCuller::KeepLineOrigins).
     LineOrigins lineOrigins;
     std::vector<IncludeStatement> includes;
     /// The include directives whose lines culling removes, in text order: those that name a
@@ -90,11 +91,13 @@ public:
     enum class CutsKnown : unsigned char {
         /// The loader has not parsed the text: every quoted include goes.
         None,
-        /// Which directives go, but not their lines: a stage rewrote the text, or culled it.
+        /// Which directives go, but not their lines: a stage rewrote the text.
         Directives,
         /// Which directives go and their lines in `content`; `guard`, `pragmaBegin` and
         /// `pragmaEnd` are those of `content` too.
         Lines,
+        /// The culler has set `culled` and let the cuts go: nothing reads them after it.
+        Culled,
     };
     CutsKnown cutsKnown = CutsKnown::None;
 

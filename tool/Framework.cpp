@@ -114,6 +114,7 @@ void Framework::Pipeline() {
         status.Info("[Module: Main] Finished stripping comments...");
     }
 
+    IncludeCuller::KeepLineOrigins(options.lineDirectives);
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
     if (options.inlineIncludes) {
         // The culler has told which files hold a `#pragma once`; their stand-in macros are all

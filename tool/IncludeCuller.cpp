@@ -5,11 +5,13 @@
 #include "IncludeScan.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 std::vector<IncludeCuller::LineCut> IncludeCuller::linesToSkip;
 std::size_t IncludeCuller::pragmaBegin = IncludeCuller::npos;
 std::size_t IncludeCuller::pragmaEnd = IncludeCuller::npos;
+bool IncludeCuller::keepsLineOrigins = true;
 
 void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status) {
     for (std::shared_ptr<File>& file : files) {
@@ -17,10 +19,17 @@ void IncludeCuller::ParseFiles(std::vector<std::shared_ptr<File>>& files, Status
     }
 }
 
+void IncludeCuller::KeepLineOrigins(const bool keep) {
+    keepsLineOrigins = keep;
+}
+
 void IncludeCuller::ParseFile(std::shared_ptr<File>& file, Status& status) {
     if (status.TakesInfo()) {
         status.Info("[Module: IncludeCuller] Culling includes from file: " +
                     file->path.ToString('/'));
+    }
+    if (file->cutsKnown == File::CutsKnown::Culled) {
+        return;
     }
     FindLinesToCull(file);
     RemoveFoundLines(file);
@@ -91,8 +100,12 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     const IncludeGuard guard = file->guard;
     file->pragmaBegin = npos;
     file->pragmaEnd = npos;
-    LineOrigins::Builder origins(file->lineOrigins);
-    origins.ExpectCuts(linesToSkip.size());
+    // Only line marks read the origins; without them the culled lines need not be told.
+    std::optional<LineOrigins::Builder> origins;
+    if (keepsLineOrigins) {
+        origins.emplace(file->lineOrigins);
+        origins->ExpectCuts(linesToSkip.size());
+    }
     std::size_t line = 1;
     std::size_t start = 0;
     for (const LineCut& lineCut : linesToSkip) {
@@ -105,7 +118,9 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
             ++cutLine;
         }
         KeepLines(*file, start, cutStart, culled);
-        origins.KeepLines(line, cutLine - line);
+        if (origins) {
+            origins->KeepLines(line, cutLine - line);
+        }
         line = cutLine;
         start = cutStart;
         if (line != lineCut.line || start >= content.size()) {
@@ -113,21 +128,27 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
         }
         const std::size_t lineBreak = content.find('\n', start);
         const std::size_t end = lineBreak == std::string::npos ? content.size() : lineBreak;
-        if (CutLine(*file, lineCut, start, end, culled)) {
-            origins.Keep(line);
+        if (CutLine(*file, lineCut, start, end, culled) && origins) {
+            origins->Keep(line);
         }
         start = lineBreak == std::string::npos ? content.size() : lineBreak + 1;
         ++line;
     }
     if (start < content.size()) {
         KeepLines(*file, start, content.size(), culled);
-        origins.KeepTheRest(line);
+        if (origins) {
+            origins->KeepTheRest(line);
+        }
     }
     file->culled = std::move(culled);
     file->scanOfContent.reset();
-    // The pragma's positions are the culled text's from here on.
-    file->cutsKnown = File::CutsKnown::Directives;
-    file->lineOrigins = std::move(origins).Build();
+    // Kept until every file is culled, the cuts would stand beside the culled texts through the
+    // merge, where memory peaks.
+    std::vector<IncludeCut>().swap(file->cuts);
+    file->cutsKnown = File::CutsKnown::Culled;
+    if (origins) {
+        file->lineOrigins = std::move(*origins).Build();
+    }
     // A pragma that could not be placed in the culled text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&
         (file->pragmaBegin == npos || file->pragmaEnd == npos)) {

@@ -17,7 +17,12 @@ public:
     /// `ParseFile` for each file, in order.
     static void ParseFiles(std::vector<std::shared_ptr<File>>& files, Status& status);
 
-    /// Finds the file's quoted include lines and sets its `culled` text without them.
+    /// Whether culling renumbers each file's `lineOrigins` (on at start). Only line marks read
+    /// them; without those the origins of the culled texts would be kept for nothing.
+    static void KeepLineOrigins(bool keep);
+
+    /// Finds the file's quoted include lines and sets its `culled` text without them; a file
+    /// culled already stays as it is.
     static void ParseFile(std::shared_ptr<File>& file, Status& status);
 
     /// Records which lines of the file's `content` are to go, and sets its `guard` and the
@@ -26,7 +31,7 @@ public:
 
     /// Sets `culled`: `content` without the recorded lines, every kept line ending with a line
     /// break. Sets where each include statement stood in the culled text (`culledAt`) and where
-    /// its `#pragma once` stands, when it has one.
+    /// its `#pragma once` stands, when it has one, and lets the file's `cuts` go.
     static void RemoveFoundLines(std::shared_ptr<File>& file);
 
 private:
@@ -62,6 +67,7 @@ private:
     static void KeepLineBreak(const File& file, std::size_t end, CulledText& culled);
 
     static std::vector<LineCut> linesToSkip;
+    static bool keepsLineOrigins;
     /// The `#pragma once` stretch of the file being culled, in its text before culling.
     static std::size_t pragmaBegin;
     static std::size_t pragmaEnd;

@@ -3,6 +3,7 @@
 #include "FileDictionary.h"
 #include "FileExtensions.h"
 #include "FileLoader.h"
+#include "IncludeCuller.h"
 #include "ProjectFileReader.h"
 #include "Status.h"
 
@@ -65,6 +66,7 @@ private:
         FileDictionary::Free();
         FileDictionary::KeepTextsAsRead(true);
         FileExtensions::Free();
+        IncludeCuller::KeepLineOrigins(true);
         ProjectFileReader::Replace(nullptr);
     }
 

@@ -162,3 +162,31 @@ TEST_F(IncludeCullerTest, StrippedCommentsKeepTheIncludesInStep) {
     EXPECT_NE(Culled(*FileDictionary::GetAllFiles()[0]).find("#include <vector>"),
               std::string::npos);
 }
+
+// The loader tells the culler each include's lines from its own scan, which it does not keep:
+// culling a loaded file must cut what culling the same text scanned afresh cuts, comments that
+// cross into or out of an include's lines and continued lines included, and a second culling of
+// the file must leave it as the first left it.
+TEST_F(IncludeCullerTest, CutsWhatTheLoaderFoundAsAFreshScanWould) {
+    const std::vector<std::string> texts = {
+        "#include \"a.h\"\nint x;\n",
+        "int x; /* open\n */ #include \"a.h\"\nint y;\n",
+        "#include \"a.h\" /* goes\n on */ int y;\n",
+        "#include \\\n  \"a.h\"\nint x;\n",
+        "#pragma once\n#include <vector>\n#include \"a.h\"\n#include \"\"\nint x;",
+        "#if X\n#include \"a.h\"\n#endif\n#define A 1\n#include \"a.h\"\n",
+    };
+    Write("a.h", "int a;\n");
+    for (const std::string& text : texts) {
+        FileDictionary::Free();
+        Write("a.cpp", text);
+        FileLoader::LoadFile(Path("a.cpp"), status);
+        std::shared_ptr<File> loaded = FileDictionary::GetFile(Path("a.cpp"));
+        ASSERT_NE(loaded, nullptr) << text;
+        IncludeCuller::ParseFile(loaded, status);
+        EXPECT_EQ(Culled(*loaded), Culled(text)) << text;
+        const std::string once = Culled(*loaded);
+        IncludeCuller::ParseFile(loaded, status);
+        EXPECT_EQ(Culled(*loaded), once) << text;
+    }
+}
