@@ -98,8 +98,8 @@ Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFi
                                       const HeaderIndex& indexOf,
                                       std::vector<std::size_t>& pendingIncludes) {
     const std::size_t count = headers.size();
-    // Sorted by target in one counting pass: one list for all instead of one per header.
-    std::vector<std::pair<std::size_t, std::size_t>> edges;
+    // One list for all instead of one per header, sorted by target in two counting passes over
+    // the includes, so that no list of the edges is held beside it.
     Includers includers;
     includers.start.assign(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
@@ -107,18 +107,26 @@ Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFi
             ++pendingIncludes[i];
             const std::size_t target = indexOf.Of(include.target);
             if (target != HeaderIndex::npos) {
-                edges.emplace_back(target, i);
-                ++includers.start[target + 1];
+                ++includers.start[target];
             }
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        includers.start[i + 1] += includers.start[i];
+    // Each target's entry becomes the end of its stretch of the list; the filling below, from
+    // the last includer back, moves it to the stretch's start, the includers in ascending order.
+    for (std::size_t i = 1; i < count; ++i) {
+        includers.start[i] += includers.start[i - 1];
     }
-    std::vector<std::size_t> next(includers.start.begin(), includers.start.end() - 1);
-    includers.list.resize(edges.size());
-    for (const auto& [target, includer] : edges) {
-        includers.list[next[target]++] = includer;
+    const std::size_t edges = count == 0 ? 0 : includers.start[count - 1];
+    includers.start[count] = edges;
+    includers.list.resize(edges);
+    for (std::size_t i = count; i-- > 0;) {
+        const std::vector<File::IncludeStatement>& includes = headers[i]->includes;
+        for (auto include = includes.rbegin(); include != includes.rend(); ++include) {
+            const std::size_t target = indexOf.Of(include->target);
+            if (target != HeaderIndex::npos) {
+                includers.list[--includers.start[target]] = i;
+            }
+        }
     }
     return includers;
 }
