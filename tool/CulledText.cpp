@@ -12,14 +12,12 @@ void CulledText::Keep(const std::size_t from, const std::size_t length) {
         pieces.back().from + pieces.back().size == from) {
         pieces.back().size += length;
     } else {
-        pieces.push_back({size, from, length});
+        pieces.push_back({Size(), from, length});
     }
-    size += length;
 }
 
 void CulledText::AddLineBreak() {
-    pieces.push_back({size, addedLineBreak, 1});
-    ++size;
+    pieces.push_back({Size(), addedLineBreak, 1});
 }
 
 std::vector<CulledText::Piece>::const_iterator
@@ -36,6 +34,7 @@ char CulledText::At(const std::string& source, const std::size_t position) const
 }
 
 bool CulledText::EndsInSplice(const std::string& source) const {
+    const std::size_t size = Size();
     return size >= 2 && At(source, size - 1) == '\n' && At(source, size - 2) == '\\';
 }
 
@@ -59,7 +58,7 @@ void CulledText::ForEachPart(const std::string& source, const std::size_t begin,
 
 std::string CulledText::ToString(const std::string& source) const {
     std::string text;
-    text.reserve(size);
-    ForEachPart(source, 0, size, [&text](const std::string_view part) { text += part; });
+    text.reserve(Size());
+    ForEachPart(source, 0, Size(), [&text](const std::string_view part) { text += part; });
     return text;
 }

@@ -16,7 +16,7 @@ public:
     /// The next byte of the culled text is a line break that the working text lacks there.
     void AddLineBreak();
 
-    std::size_t Size() const { return size; }
+    std::size_t Size() const { return pieces.empty() ? 0 : pieces.back().at + pieces.back().size; }
 
     /// The byte at `position` (below `Size()`), read from `source`, the working text.
     char At(const std::string& source, std::size_t position) const;
@@ -45,6 +45,7 @@ private:
     /// The piece that holds `position`.
     std::vector<Piece>::const_iterator PieceAt(std::size_t position) const;
 
+    /// The culled text's size is where its last piece ends: a file's record holds no more than
+    /// the list.
     std::vector<Piece> pieces;
-    std::size_t size = 0;
 };
