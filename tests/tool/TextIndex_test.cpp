@@ -56,11 +56,13 @@ TEST(TextIndex, FindsEveryTextAfterGrowingManyTimes) {
     EXPECT_EQ(index.Find("./src/m1.h"), 7u);
 }
 
-// Keys whose hashes agree, or agree in the bits that pick a slot, share a run of slots: the
-// owner's test tells them apart.
+// Keys whose hashes agree, or agree in the bits that pick a slot or that a slot keeps (the low
+// 32), share a run of slots: the owner's test tells them apart.
 TEST(HashSlots, TellsApartNumbersOfEqualAndNearHashes) {
     HashSlots slots;
-    const std::vector<std::size_t> hashes = {5, 5, 5, 5 + 16, 5 + 1024, 6, 0, ~std::size_t(0)};
+    const std::size_t highBit = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+    const std::vector<std::size_t> hashes = {
+        5, 5, 5, 5 + 16, 5 + 1024, 6, 0, ~std::size_t(0), 5 + highBit, 0xFFFFFFFFu};
     for (std::size_t number = 0; number < hashes.size(); ++number) {
         slots.Insert(hashes[number], number);
     }
