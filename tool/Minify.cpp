@@ -10,6 +10,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<bool, 256> MinifyBuildSymbolBreakingChars() {
@@ -48,9 +52,17 @@ bool MinifyEndsOpenLiteral(const MinifyChar& ch) {
     return (ch.flags & LexedCode::FLAG_ENDS_OPEN_LITERAL) != 0;
 }
 
-/// A stretch of characters with the same report that no stage changes: no line break, carriage
-/// return, backslash or, outside literals, blank, tab or '#'. Stages hand such a stretch on whole
-/// instead of character by character.
+/// Whether `c` may be part of an identifier or number: a name character, '.', a quote (a digit
+/// separator) or a sign (after an exponent letter).
+bool MinifyMayContinueToken(const char c) {
+    return CharacterClass::IsNameChar(c) || c == '.' || c == '\'' || c == '+' || c == '-';
+}
+
+/// A stretch of characters with the same report that no stage but the last changes: no line
+/// break, carriage return, backslash or, outside literals, tab or '#'. Outside literals and
+/// directives a blank may stand between two other characters of the stretch, where only the last
+/// stage decides whether it goes; elsewhere outside literals no blank. Stages hand such a stretch
+/// on whole instead of character by character.
 struct MinifyRun {
     const char* begin = nullptr;
     std::size_t length = 0;
@@ -75,6 +87,101 @@ constexpr std::array<std::uint8_t, 256> MinifyBuildRunEnds() {
 }
 
 constexpr std::array<std::uint8_t, 256> minifyRunEnds = MinifyBuildRunEnds();
+
+/// Which characters end a run: in a literal only line breaks, carriage returns and backslashes;
+/// outside literals tabs and '#' too, and blanks either all or those that another character of
+/// the run does not follow.
+enum class MinifyRunKind { IN_LITERAL, BLANKS_END, BLANKS_JOIN };
+
+template <MinifyRunKind kind>
+bool MinifyEndsRunAt(const char* const text, const std::uint8_t* const flags,
+                     const std::size_t size, const std::size_t i) {
+    const std::uint8_t ends = minifyRunEnds[static_cast<unsigned char>(text[i])];
+    if (kind == MinifyRunKind::IN_LITERAL) {
+        return (ends & MINIFY_ENDS_RUN) != 0;
+    }
+    if (kind == MinifyRunKind::BLANKS_END || text[i] != ' ') {
+        return ends != 0;
+    }
+    return i + 1 == size || flags[i + 1] != flags[i] ||
+           minifyRunEnds[static_cast<unsigned char>(text[i + 1])] != 0;
+}
+
+#if defined(__SSE2__)
+__m128i MinifyLoad(const void* const at) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+/// A byte of all ones for each of the sixteen characters in `block` that is `c`.
+__m128i MinifyMatches(const __m128i block, const char c) {
+    return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+}
+
+/// A byte of all ones for each of the sixteen flags from `at` on that differ from `runFlags`.
+__m128i MinifyOtherFlags(const std::uint8_t* const at, const std::uint8_t runFlags) {
+    return _mm_xor_si128(_mm_cmpeq_epi8(MinifyLoad(at), _mm_set1_epi8(static_cast<char>(runFlags))),
+                         _mm_set1_epi8(-1));
+}
+
+/// A byte of all ones for each of the sixteen characters in `block` that ends a run in a
+/// literal.
+__m128i MinifyRunEndsInLiterals(const __m128i block) {
+    return _mm_or_si128(_mm_or_si128(MinifyMatches(block, '\n'), MinifyMatches(block, '\r')),
+                        MinifyMatches(block, '\\'));
+}
+
+/// A byte of all ones for each of the sixteen characters in `block` that ends a run outside
+/// literals, a blank included.
+__m128i MinifyRunEndsOutsideLiterals(const __m128i block) {
+    return _mm_or_si128(_mm_or_si128(MinifyRunEndsInLiterals(block), MinifyMatches(block, '\t')),
+                        _mm_or_si128(MinifyMatches(block, '#'), MinifyMatches(block, ' ')));
+}
+
+/// A byte of all ones for each of the sixteen characters from `at` on that ends a run of `kind`
+/// with `runFlags`.
+template <MinifyRunKind kind>
+__m128i MinifyRunStops(const char* const text, const std::uint8_t* const flags,
+                       const std::uint8_t runFlags) {
+    const __m128i block = MinifyLoad(text);
+    const __m128i otherFlags = MinifyOtherFlags(flags, runFlags);
+    if (kind == MinifyRunKind::IN_LITERAL) {
+        return _mm_or_si128(MinifyRunEndsInLiterals(block), otherFlags);
+    }
+    const __m128i ends = _mm_or_si128(MinifyRunEndsOutsideLiterals(block), otherFlags);
+    if (kind == MinifyRunKind::BLANKS_END) {
+        return ends;
+    }
+    // A blank stays when the character after it neither ends the run nor has other flags.
+    const __m128i blanks = MinifyMatches(block, ' ');
+    const __m128i nextEnds = _mm_or_si128(MinifyRunEndsOutsideLiterals(MinifyLoad(text + 1)),
+                                          MinifyOtherFlags(flags + 1, runFlags));
+    return _mm_or_si128(_mm_andnot_si128(blanks, ends), _mm_and_si128(blanks, nextEnds));
+}
+#endif
+
+/// Where the run that starts at `begin`, which a kind of run may start with, ends: at the first
+/// character that ends it or has other flags. Sixteen characters at a time where the processor
+/// compares that many at once.
+template <MinifyRunKind kind>
+std::size_t MinifyRunEnd(const char* const text, const std::uint8_t* const flags,
+                         const std::size_t size, std::size_t begin) {
+    const std::uint8_t runFlags = flags[begin];
+#if defined(__SSE2__)
+    // One more character than the block, which tells whether a blank at its end stays in the run.
+    for (; begin + 17 <= size; begin += 16) {
+        const int mask =
+            _mm_movemask_epi8(MinifyRunStops<kind>(text + begin, flags + begin, runFlags));
+        if (mask != 0) {
+            return begin + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    while (begin < size && flags[begin] == runFlags &&
+           !MinifyEndsRunAt<kind>(text, flags, size, begin)) {
+        ++begin;
+    }
+    return begin;
+}
 
 /// The characters of a lexed text, in order. Reading it as the first stage's result, it leaves
 /// out what that stage drops (carriage returns, line breaks inside a directive's block comment)
@@ -127,18 +234,18 @@ public:
             return false;
         }
         const std::uint8_t runFlags = flags[at];
-        const std::uint8_t endsRun = (runFlags & LexedCode::FLAG_LITERAL) != 0
-                                         ? MINIFY_ENDS_RUN
-                                         : MINIFY_ENDS_RUN_OUTSIDE_LITERALS;
         const std::uint8_t reported =
             isFirstStageResult && directiveGoesOn ? runFlags | LexedCode::FLAG_DIRECTIVE : runFlags;
         if ((reported & LexedCode::FLAG_DIRECTIVE) != 0 && !directiveMayGoOn) {
             return false;
         }
         std::size_t end = at;
-        while (end < size && flags[end] == runFlags &&
-               (minifyRunEnds[static_cast<unsigned char>(text[end])] & endsRun) == 0) {
-            ++end;
+        if ((runFlags & LexedCode::FLAG_LITERAL) != 0) {
+            end = MinifyRunEnd<MinifyRunKind::IN_LITERAL>(text, flags, size, at);
+        } else if ((reported & LexedCode::FLAG_DIRECTIVE) != 0) {
+            end = MinifyRunEnd<MinifyRunKind::BLANKS_END>(text, flags, size, at);
+        } else if (text[at] != ' ') {
+            end = MinifyRunEnd<MinifyRunKind::BLANKS_JOIN>(text, flags, size, at);
         }
         if (end == at) {
             return false;
@@ -380,13 +487,27 @@ std::size_t MinifySkipJoinedName(Text& text, std::size_t at, std::string& name) 
     return at;
 }
 
+/// Place after the name from `at` on when, with its splices joined, it is `word`; npos when it
+/// is another one. Reads no further than it takes to tell, so that most directives are told apart
+/// by their first letter.
+template <class Text>
+std::size_t MinifySkipJoinedWord(Text& text, std::size_t at, const std::string_view word) {
+    for (const char expected : word) {
+        if (!text.Has(at) || text.Peek(at).c != expected) {
+            return std::string::npos;
+        }
+        at = MinifyJoinedAfter(text, at + 1);
+    }
+    return text.Has(at) && CharacterClass::IsNameChar(text.Peek(at).c) ? std::string::npos : at;
+}
+
 /// Place right after the macro name of a `#define` whose '#' is the current character, or npos.
 template <class Text>
 std::size_t MinifyMacroNameEnd(Text& text) {
     // Splices may stand anywhere in `#define NAME`: the compiler joins them first.
-    std::string word;
-    const std::size_t afterWord = MinifySkipJoinedName(text, MinifySkipJoinedBlanks(text, 1), word);
-    if (word != "define") {
+    const std::size_t afterWord =
+        MinifySkipJoinedWord(text, MinifySkipJoinedBlanks(text, 1), "define");
+    if (afterWord == std::string::npos) {
         return std::string::npos;
     }
     const std::size_t nameBegin = MinifySkipJoinedBlanks(text, afterWord);
@@ -664,8 +785,9 @@ public:
 private:
     /// Follows a run that goes out unchanged.
     void Pass(const MinifyRun& run) {
-        const char* quote = static_cast<const char*>(std::memchr(run.begin, '"', run.length));
-        if (quote != nullptr) {
+        // Every quote outside a character literal is part of a literal.
+        const bool mayHoldQuote = (run.flags & LexedCode::FLAG_LITERAL) != 0;
+        if (mayHoldQuote && std::memchr(run.begin, '"', run.length) != nullptr) {
             // Only the last quote counts.
             const char* lastQuoteAt = run.begin + run.length - 1;
             while (*lastQuoteAt != '"') {
@@ -846,7 +968,7 @@ public:
         MinifyRun run;
         for (;;) {
             if (in.TakeRun(run)) {
-                StepOver(run);
+                StepOver(run, i);
                 i += run.length;
                 continue;
             }
@@ -888,12 +1010,52 @@ private:
         TrackToken(c, MinifyIsInLiteral(ch), out.size());
     }
 
-    /// Writes a run, which holds no blank, splice or directive start to look at.
-    void StepOver(const MinifyRun& run) {
-        const std::size_t start = out.size();
-        out.append(run.begin, run.length);
+    /// Writes a run, which holds no splice or directive start to look at, with its blanks
+    /// outside literals that separate nothing left out; `i` is where it starts in the input.
+    void StepOver(const MinifyRun& run, const std::size_t i) {
         const bool isInLiteral = (run.flags & LexedCode::FLAG_LITERAL) != 0;
-        for (std::size_t p = start; p < out.size(); ++p) {
+        std::size_t from = 0;
+        for (;;) {
+            // Outside literals another character of the run stands on either side of a blank.
+            const char* const blank = isInLiteral ? nullptr
+                                                  : static_cast<const char*>(std::memchr(
+                                                        run.begin + from, ' ', run.length - from));
+            if (blank == nullptr) {
+                WriteTracked(run.begin + from, run.length - from, isInLiteral);
+                break;
+            }
+            const std::size_t to = static_cast<std::size_t>(blank - run.begin);
+            WriteTracked(run.begin + from, to - from, isInLiteral);
+            isAfterMacroName = i + to == macroNameEnd;
+            const char next = run.begin[to + 1];
+            const bool droppable = Minify::IsCharSymbolBreaking(run.begin[to - 1]) ||
+                                   Minify::IsCharSymbolBreaking(next);
+            if (!droppable || MustKeepBlankBefore(next)) {
+                out.push_back(' ');
+                tokenStart = std::string::npos;
+            }
+            from = to + 1;
+        }
+        previousInDirective = (run.flags & LexedCode::FLAG_DIRECTIVE) != 0;
+        isAfterMacroName = false;
+        previousBreaking = Minify::IsCharSymbolBreaking(run.Last());
+        previousInput = run.Last();
+    }
+
+    /// Writes `length` characters from `chars`, none of them a blank outside literals.
+    void WriteTracked(const char* const chars, const std::size_t length, const bool isInLiteral) {
+        const std::size_t start = out.size();
+        out.append(chars, length);
+        // Any character but a name character, '.', a quote or a sign ends the token written, so
+        // only the characters after the last such one tell where the token written last begins.
+        std::size_t from = out.size();
+        while (from > start && MinifyMayContinueToken(out[from - 1])) {
+            --from;
+        }
+        if (from > start) {
+            tokenStart = std::string::npos;
+        }
+        for (std::size_t p = from; p < out.size(); ++p) {
             const char c = out[p];
             if (c == '.' || c == '\'' || c == '+' || c == '-') {
                 TrackToken(c, isInLiteral, p + 1);
@@ -903,10 +1065,6 @@ private:
                 tokenStart = p;
             }
         }
-        previousInDirective = (run.flags & LexedCode::FLAG_DIRECTIVE) != 0;
-        isAfterMacroName = false;
-        previousBreaking = Minify::IsCharSymbolBreaking(run.Last());
-        previousInput = run.Last();
     }
 
     /// Whether the current blank separates nothing that needs it; `previous` tells whether the
@@ -918,13 +1076,16 @@ private:
         }
         // The character the blank stands before once the splices after it have joined lines.
         const std::size_t nextAt = MinifyJoinedAfter(in, 1);
-        const char next = in.Has(nextAt) ? in.Peek(nextAt).c : '\0';
+        return !MustKeepBlankBefore(in.Has(nextAt) ? in.Peek(nextAt).c : '\0');
+    }
+
+    /// Whether a blank between what was written and `next` ('\0' at the end) keeps two tokens
+    /// apart that would otherwise fuse, or a macro name from its body's '('.
+    bool MustKeepBlankBefore(const char next) const {
         const MinifyWritten written(out);
-        const bool mustKeep =
-            next != '\0' && (MinifyWouldFuse(written, next) ||
-                             MinifyNumberWouldContinueWith(written, tokenStart, next) ||
-                             (isAfterMacroName && next == '('));
-        return !mustKeep;
+        return next != '\0' && (MinifyWouldFuse(written, next) ||
+                                MinifyNumberWouldContinueWith(written, tokenStart, next) ||
+                                (isAfterMacroName && next == '('));
     }
 
     /// Follows the identifier or number that `c`, written as the last of the first `length`

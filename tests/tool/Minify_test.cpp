@@ -140,6 +140,11 @@ TEST(Minify, RemoveUnnecessarySpacesKeepsOnlyBlanksThatSeparateTokens) {
                     {"#define N a - \\\n-b", "#define N a- \\\n-b"},
                     {"#define D static\\\n int x", "#define D static\\\n int x"},
                     {"#define F\\\n (x)", "#define F\\\n (x)"},
+                    // Only `define` names a macro; a splice may stand inside the word.
+                    {"#de\\\nfine F (x)", "#de\\\nfine F (x)"},
+                    {"#defined F (x)", "#defined F(x)"},
+                    {"#d F (x)", "#d F(x)"},
+                    {"#definee F (x)", "#definee F(x)"},
                 });
 }
 
@@ -276,6 +281,36 @@ TEST(Minify, ParseStringGivesWhatTheSixStagesGiveInARow) {
         const std::string returned = WithCarriageReturns(text);
         EXPECT_EQ(Minified(returned), SixStagesInARow(returned)) << returned;
     }
+}
+
+// Stretches of code with single blanks in them are handed on whole, sixteen characters at a time;
+// each blank in them goes or stays as it does when the stages read it alone.
+TEST(Minify, ParseStringDecidesEachBlankInALongStretchAsTheStagesDo) {
+    const Cases cases = {
+        {"int  x = a  +  b;", "int x=a+b;"},
+        {"a = b - - c;", "a=b- -c;"},
+        {"p = q < :: r;", "p=q< ::r;"},
+        {"x = 1 .5; y = a .5;", "x=1 .5;y=a.5;"},
+        {"long long x = 1'000 + 2; double e = 1e + 5;", "long long x=1'000+2;double e=1e +5;"},
+        {"return \"s\" ; return 's';", "return \"s\";return 's';"},
+        {"x = \"a b\" + b ;", "x=\"a b\"+b;"},
+        {"#define F (x)\nF (1);", "#define F (x)\nF(1);"},
+        {"int a;\n  int b = a / *p;", "int a;int b=a/ *p;"},
+        {"a b c d e f g h i j k l m n o p q r s t", "a b c d e f g h i j k l m n o p q r s t"},
+    };
+    ExpectStage(Minified, cases);
+    // Every blank at every place of the sixteen-character blocks, next to every kind of
+    // neighbour: another blank, a literal, a line break, a sign that would fuse, the end.
+    const std::vector<std::string> tails = {
+        " = a + b - -c;", " x y", " \"s\" t", "  z\n w", " ", " +\t+y", " 'c' d #x"};
+    for (std::size_t pad = 0; pad <= 34; ++pad) {
+        for (const std::string& tail : tails) {
+            const std::string text = std::string(pad, 'v') + tail;
+            EXPECT_EQ(Minified(text), SixStagesInARow(text)) << text;
+        }
+    }
+    EXPECT_EQ(Minified(std::string(20, 'v') + " = a + b - -c;"),
+              std::string(20, 'v') + "=a+b- -c;");
 }
 
 TEST(Minify, ParseStringReportsEachStage) {
