@@ -60,13 +60,16 @@ bool MinifyMayContinueToken(const char c) {
 
 /// A stretch of characters with the same report that no stage but the last changes: no line
 /// break, carriage return, backslash or, outside literals, tab or '#'. Outside literals and
-/// directives a blank may stand between two other characters of the stretch, where only the last
-/// stage decides whether it goes; elsewhere outside literals no blank. Stages hand such a stretch
+/// directives a blank may stand between two other characters of the stretch, or at its start
+/// after a literal's closing quote, or at its end before a literal's opening quote; only the last
+/// stage decides whether it goes. Elsewhere outside literals no blank. Stages hand such a stretch
 /// on whole instead of character by character.
 struct MinifyRun {
     const char* begin = nullptr;
     std::size_t length = 0;
     std::uint8_t flags = 0;
+    /// The quote after the stretch when it ends in a blank outside literals.
+    char after = '\0';
 
     char Last() const { return begin[length - 1]; }
 };
@@ -240,17 +243,23 @@ public:
             return false;
         }
         std::size_t end = at;
+        char after = '\0';
         if ((runFlags & LexedCode::FLAG_LITERAL) != 0) {
             end = MinifyRunEnd<MinifyRunKind::IN_LITERAL>(text, flags, size, at);
         } else if ((reported & LexedCode::FLAG_DIRECTIVE) != 0) {
             end = MinifyRunEnd<MinifyRunKind::BLANKS_END>(text, flags, size, at);
-        } else if (text[at] != ' ') {
+        } else if (text[at] != ' ' || (at > 0 && IsQuoteOfLiteralAt(at - 1, runFlags))) {
             end = MinifyRunEnd<MinifyRunKind::BLANKS_JOIN>(text, flags, size, at);
+            if (end + 1 < size && text[end] == ' ' && flags[end] == runFlags &&
+                IsQuoteOfLiteralAt(end + 1, runFlags)) {
+                after = text[end + 1];
+                ++end;
+            }
         }
         if (end == at) {
             return false;
         }
-        run = {text + at, end - at, reported};
+        run = {text + at, end - at, reported, after};
         at = end;
         return true;
     }
@@ -286,6 +295,13 @@ public:
     }
 
 private:
+    /// Whether a quote of a literal stands at `i` right next to code with `codeFlags`, which
+    /// only the literal's flag tells apart: nothing comes between the two in any stage.
+    bool IsQuoteOfLiteralAt(const std::size_t i, const std::uint8_t codeFlags) const {
+        return i < size && (text[i] == '"' || text[i] == '\'') &&
+               flags[i] == (codeFlags | LexedCode::FLAG_LITERAL);
+    }
+
     bool IsSplicedBreak(const std::size_t lineBreak) const {
         return lineBreak > 0 &&
                (text[lineBreak - 1] == '\\' ||
@@ -545,8 +561,26 @@ std::size_t MinifyJoinedBefore(const MinifyWritten& written, std::size_t end) {
     return end == 0 ? std::string::npos : end - 1;
 }
 
+constexpr std::array<bool, 256> MinifyBuildFusingRights() {
+    std::array<bool, 256> table{};
+    const char chars[] = "+-*/%&|=<>:.#\n0123456789";
+    for (const char c : chars) {
+        if (c != '\0') {
+            table[static_cast<unsigned char>(c)] = true;
+        }
+    }
+    return table;
+}
+
+/// The characters that go on some token written before them (see MinifyWouldFuse); no other
+/// character fuses with anything.
+constexpr std::array<bool, 256> minifyFusingRights = MinifyBuildFusingRights();
+
 /// Whether the text written so far followed directly by `right` would read as different tokens.
 bool MinifyWouldFuse(const MinifyWritten& written, const char right) {
+    if (!minifyFusingRights[static_cast<unsigned char>(right)]) {
+        return false;
+    }
     // The splices in what was written join its characters, as the compiler reads them.
     const std::size_t last = MinifyJoinedBefore(written, written.Size());
     if (last == std::string::npos) {
@@ -1016,7 +1050,8 @@ private:
         const bool isInLiteral = (run.flags & LexedCode::FLAG_LITERAL) != 0;
         std::size_t from = 0;
         for (;;) {
-            // Outside literals another character of the run stands on either side of a blank.
+            // Outside literals a character stands on either side of a blank, the run's own or a
+            // quote.
             const char* const blank = isInLiteral ? nullptr
                                                   : static_cast<const char*>(std::memchr(
                                                         run.begin + from, ' ', run.length - from));
@@ -1027,9 +1062,10 @@ private:
             const std::size_t to = static_cast<std::size_t>(blank - run.begin);
             WriteTracked(run.begin + from, to - from, isInLiteral);
             isAfterMacroName = i + to == macroNameEnd;
-            const char next = run.begin[to + 1];
-            const bool droppable = Minify::IsCharSymbolBreaking(run.begin[to - 1]) ||
-                                   Minify::IsCharSymbolBreaking(next);
+            const char next = to + 1 < run.length ? run.begin[to + 1] : run.after;
+            const bool previous =
+                to == 0 ? previousBreaking : Minify::IsCharSymbolBreaking(run.begin[to - 1]);
+            const bool droppable = previous || Minify::IsCharSymbolBreaking(next);
             if (!droppable || MustKeepBlankBefore(next)) {
                 out.push_back(' ');
                 tokenStart = std::string::npos;
