@@ -991,13 +991,54 @@ private:
     bool previousIsBlank = true;
 };
 
-/// The unnecessary-space stage, writing what it keeps of its input to `out`.
+/// A text written a piece at a time, mostly short ones: into room made ahead a stretch at a time,
+/// so that a piece costs little more than its copy, and no room is touched long before it is
+/// written.
+class MinifyOutput {
+public:
+    explicit MinifyOutput(const std::size_t capacity) { text.reserve(capacity); }
+
+    std::size_t size() const { return length; }
+    char operator[](const std::size_t i) const { return text[i]; }
+    std::string_view View() const { return std::string_view(text.data(), length); }
+
+    void push_back(const char c) {
+        MakeRoom(1);
+        text[length++] = c;
+    }
+    void Append(const char* const chars, const std::size_t count) {
+        MakeRoom(count);
+        std::memcpy(&text[length], chars, count);
+        length += count;
+    }
+    /// The text written; the output is empty afterwards.
+    std::string Take() {
+        text.resize(length);
+        length = 0;
+        return std::move(text);
+    }
+
+private:
+    static constexpr std::size_t stretch = std::size_t{64} * 1024;
+
+    void MakeRoom(const std::size_t count) {
+        if (length + count > text.size()) {
+            text.resize(length + count + stretch);
+        }
+    }
+
+    std::string text;
+    std::size_t length = 0;
+};
+
+/// The unnecessary-space stage, collecting what it keeps of its input.
 template <class Source>
 class MinifySpaceRemover {
 public:
-    MinifySpaceRemover(Source& input, std::string& written) : in(input), out(written) {}
+    MinifySpaceRemover(Source& input, const std::size_t capacity) : in(input), out(capacity) {}
 
-    void Run() {
+    /// What the stage keeps of its whole input.
+    std::string Run() {
         std::size_t i = 0;
         MinifyRun run;
         for (;;) {
@@ -1007,7 +1048,7 @@ public:
                 continue;
             }
             if (!in.Has(0)) {
-                return;
+                return out.Take();
             }
             const MinifyChar ch = in.Peek(0);
             Step(ch, i);
@@ -1081,7 +1122,7 @@ private:
     /// Writes `length` characters from `chars`, none of them a blank outside literals.
     void WriteTracked(const char* const chars, const std::size_t length, const bool isInLiteral) {
         const std::size_t start = out.size();
-        out.append(chars, length);
+        out.Append(chars, length);
         // Any character but a name character, '.', a quote or a sign ends the token written, so
         // only the characters after the last such one tell where the token written last begins.
         std::size_t from = out.size();
@@ -1118,7 +1159,7 @@ private:
     /// Whether a blank between what was written and `next` ('\0' at the end) keeps two tokens
     /// apart that would otherwise fuse, or a macro name from its body's '('.
     bool MustKeepBlankBefore(const char next) const {
-        const MinifyWritten written(out);
+        const MinifyWritten written(out.View());
         return next != '\0' && (MinifyWouldFuse(written, next) ||
                                 MinifyNumberWouldContinueWith(written, tokenStart, next) ||
                                 (isAfterMacroName && next == '('));
@@ -1127,7 +1168,7 @@ private:
     /// Follows the identifier or number that `c`, written as the last of the first `length`
     /// characters of `out`, belongs to.
     void TrackToken(const char c, const bool isInLiteral, const std::size_t length) {
-        const MinifyWritten written = MinifyWritten(out).Prefix(length);
+        const MinifyWritten written = MinifyWritten(out.View()).Prefix(length);
         const bool isExponentSign =
             (c == '+' || c == '-') &&
             MinifyNumberWouldContinueWith(written.Prefix(length - 1), tokenStart, c);
@@ -1143,7 +1184,7 @@ private:
     }
 
     MinifyLookahead<Source> in;
-    std::string& out;
+    MinifyOutput out;
     bool previousBreaking = true;
     bool previousInDirective = false;
     char previousInput = '\0';
@@ -1217,10 +1258,9 @@ std::string Minify::ParseString(std::string code, Status& status) {
     MinifyLineJoiner<BlankLines> lineBreaks(BlankLines(reader), &lexesOtherwise);
     MinifyTabConverter<decltype(lineBreaks)> tabs(lineBreaks);
     MinifyBlankPacker<decltype(tabs)> packedSpaces(tabs);
-    const std::size_t capacity = lexed.strippedOfComments.size();
-    std::string out;
-    out.reserve(capacity);
-    MinifySpaceRemover<decltype(packedSpaces)>(packedSpaces, out).Run();
+    std::string out =
+        MinifySpaceRemover<decltype(packedSpaces)>(packedSpaces, lexed.strippedOfComments.size())
+            .Run();
     if (!lexesOtherwise) {
         return out;
     }
@@ -1286,8 +1326,5 @@ std::string Minify::RemovePackedSpaces(const std::string& code) {
 std::string Minify::RemoveUnnecessarySpaces(const std::string& code) {
     const LexedCode lexed = CodeLexer::Lex(code);
     MinifyLexedReader reader(lexed, false);
-    std::string out;
-    out.reserve(lexed.strippedOfComments.size());
-    MinifySpaceRemover<MinifyLexedReader>(reader, out).Run();
-    return out;
+    return MinifySpaceRemover<MinifyLexedReader>(reader, lexed.strippedOfComments.size()).Run();
 }

@@ -294,6 +294,7 @@ TEST(Minify, ParseStringDecidesEachBlankInALongStretchAsTheStagesDo) {
         {"long long x = 1'000 + 2; double e = 1e + 5;", "long long x=1'000+2;double e=1e +5;"},
         {"return \"s\" ; return 's';", "return \"s\";return 's';"},
         {"x = \"a b\" + b ;", "x=\"a b\"+b;"},
+        {"s = \"a\" \"b\" 'c' u8\"d\" + R\"(e)\" ;", "s=\"a\" \"b\" 'c' u8\"d\"+R\"(e)\";"},
         {"#define F (x)\nF (1);", "#define F (x)\nF(1);"},
         {"int a;\n  int b = a / *p;", "int a;int b=a/ *p;"},
         {"a b c d e f g h i j k l m n o p q r s t", "a b c d e f g h i j k l m n o p q r s t"},
