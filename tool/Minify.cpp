@@ -70,9 +70,17 @@ struct MinifyRun {
     std::uint8_t flags = 0;
     /// The quote after the stretch when it ends in a blank outside literals.
     char after = '\0';
+    /// The stretch is the blank that the line-joining stage makes of a line break, which stands
+    /// for the line break and the `indent` blanks and tabs after it that the packed-space stage
+    /// drops.
+    bool isJoinedLineBreak = false;
+    std::size_t indent = 0;
 
     char Last() const { return begin[length - 1]; }
 };
+
+/// What a joined line break's run reads.
+constexpr char minifyJoinedLineBreak[] = " ";
 
 /// Classes of characters that end a run; outside literals more of them do.
 constexpr std::uint8_t MINIFY_ENDS_RUN = 1;
@@ -231,10 +239,15 @@ public:
     }
 
     /// Takes the run that starts at the next character, if one does and it is not on a directive
-    /// line unless `directiveMayGoOn`.
-    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn = true) {
+    /// line unless `directiveMayGoOn`; a joined line break only if `lineBreakMayJoin`, which the
+    /// stages after the first grant when nothing they follow keeps the line break.
+    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn = true,
+                 const bool lineBreakMayJoin = false) {
         if (at >= size) {
             return false;
+        }
+        if (lineBreakMayJoin && text[at] == '\n') {
+            return TakeJoinedLineBreak(run);
         }
         const std::uint8_t runFlags = flags[at];
         const std::uint8_t reported =
@@ -295,6 +308,26 @@ public:
     }
 
 private:
+    /// Takes the line break at the next character with the blanks and tabs after it as a joined
+    /// line break, when it ends a line outside directives and literals and the character after
+    /// them goes unchanged to the last stage, where it tells whether the blank stays.
+    bool TakeJoinedLineBreak(MinifyRun& run) {
+        if (flags[at] != 0 || (isFirstStageResult && directiveGoesOn)) {
+            return false;
+        }
+        std::size_t next = at + 1;
+        while (next < size && (text[next] == ' ' || text[next] == '\t') && flags[next] == 0) {
+            ++next;
+        }
+        if (next == size || (flags[next] & ~LexedCode::FLAG_LITERAL) != 0 ||
+            minifyRunEnds[static_cast<unsigned char>(text[next])] != 0) {
+            return false;
+        }
+        run = {minifyJoinedLineBreak, 1, 0, text[next], true, next - at - 1};
+        at = next;
+        return true;
+    }
+
     /// Whether a quote of a literal stands at `i` right next to code with `codeFlags`, which
     /// only the literal's flag tells apart: nothing comes between the two in any stage.
     bool IsQuoteOfLiteralAt(const std::size_t i, const std::uint8_t codeFlags) const {
@@ -726,8 +759,9 @@ public:
         return false;
     }
 
-    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn) {
-        if (!source.TakeRun(run, directiveMayGoOn)) {
+    bool TakeRun(MinifyRun& run, const bool directiveMayGoOn, const bool lineBreakMayJoin) {
+        // The line break kept after a dropped line that ended a literal left open ends it.
+        if (!source.TakeRun(run, directiveMayGoOn, lineBreakMayJoin && !endsOpenLiteral)) {
             return false;
         }
         previous = run.Last();
@@ -798,8 +832,10 @@ public:
         return true;
     }
 
-    bool TakeRun(MinifyRun& run) {
-        if (first != end || !source.TakeRun(run, previousInDirective)) {
+    bool TakeRun(MinifyRun& run, const bool lineBreakMayJoin) {
+        // A line break stays after a directive line, and goes with the backslash before it.
+        const bool mayJoin = lineBreakMayJoin && !previousInDirective && previousInput != '\\';
+        if (first != end || !source.TakeRun(run, previousInDirective, mayJoin)) {
             return false;
         }
         Pass(run);
@@ -819,6 +855,17 @@ public:
 private:
     /// Follows a run that goes out unchanged.
     void Pass(const MinifyRun& run) {
+        if (run.isJoinedLineBreak) {
+            // The blanks and tabs after the line break go out too; only whether they are blanks
+            // or tabs is not followed, which tells nothing here.
+            hasSeenLineBreak = true;
+            written += 1 + run.indent;
+            beforeLast = run.indent > 0 ? ' ' : last;
+            last = ' ';
+            previousInDirective = false;
+            previousInput = ' ';
+            return;
+        }
         // Every quote outside a character literal is part of a literal.
         const bool mayHoldQuote = (run.flags & LexedCode::FLAG_LITERAL) != 0;
         if (mayHoldQuote && std::memchr(run.begin, '"', run.length) != nullptr) {
@@ -948,7 +995,9 @@ public:
         }
         return true;
     }
-    bool TakeRun(MinifyRun& run) { return source.TakeRun(run); }
+    bool TakeRun(MinifyRun& run, const bool lineBreakMayJoin) {
+        return source.TakeRun(run, lineBreakMayJoin);
+    }
     /// Takes blanks and tabs outside literals, which all are blanks once this stage is done.
     MinifyRun TakeBlanks() { return source.TakeBlanks(); }
 
@@ -979,7 +1028,8 @@ public:
         return false;
     }
     bool TakeRun(MinifyRun& run) {
-        if (!source.TakeRun(run)) {
+        // A joined line break's blank stays only after something else than a blank.
+        if (!source.TakeRun(run, !previousIsBlank)) {
             return false;
         }
         previousIsBlank = run.Last() == ' ';
@@ -1102,7 +1152,8 @@ private:
             }
             const std::size_t to = static_cast<std::size_t>(blank - run.begin);
             WriteTracked(run.begin + from, to - from, isInLiteral);
-            isAfterMacroName = i + to == macroNameEnd;
+            // A blank or splice before the run may have followed the macro name already.
+            isAfterMacroName = i + to == macroNameEnd || (to == 0 && isAfterMacroName);
             const char next = to + 1 < run.length ? run.begin[to + 1] : run.after;
             const bool previous =
                 to == 0 ? previousBreaking : Minify::IsCharSymbolBreaking(run.begin[to - 1]);

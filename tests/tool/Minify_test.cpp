@@ -272,6 +272,18 @@ TEST(Minify, ParseStringGivesWhatTheSixStagesGiveInARow) {
         "\\\\\n\n\\\\\\\n\n",
         "x\t \t y \n\t\n\t z",
         "int main()\n{\n\treturn 0;\n}",
+        // Lines joined where a line break and the indentation after it become one blank.
+        "a\n  b;\nc;\n\t\td;\n\n  e",
+        "a, \n  b \t\n\tc",
+        "x = \"s\"\n  'c'\n  \"t\"\n  y",
+        "#define A 1\n  b\n#define B\n\tc",
+        "a\\\n  b\n  c\\\n",
+        "s = \"open\n  x;\n  y;",
+        "s = \"open\n\n  \n  x;\n  y;",
+        "a\n  #define X\n  b",
+        "a -\n -b;\nc +\n\t+d;\nx = 1\n  .5;\ne\n  (f);",
+        "#define F\n  (x)\n#define G \\\n  (x)\n",
+        "a\n  \\\nb\n \t \n",
     };
     for (const std::string& text : texts) {
         const std::string expected = SixStagesInARow(text);
@@ -298,6 +310,10 @@ TEST(Minify, ParseStringDecidesEachBlankInALongStretchAsTheStagesDo) {
         {"#define F (x)\nF (1);", "#define F (x)\nF(1);"},
         {"int a;\n  int b = a / *p;", "int a;int b=a/ *p;"},
         {"a b c d e f g h i j k l m n o p q r s t", "a b c d e f g h i j k l m n o p q r s t"},
+        // A line break with the indentation after it goes or stays as a blank would.
+        {"int\n    x;\nreturn\n\t\"s\";\na =\n  b -\n  -c;", "int x;return \"s\";a=b- -c;"},
+        {"a, \n  b", "a,b"},
+        {"#define F\n  (x)", "#define F\n(x)"},
     };
     ExpectStage(Minified, cases);
     // Every blank at every place of the sixteen-character blocks, next to every kind of
