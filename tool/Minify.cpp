@@ -52,10 +52,28 @@ bool MinifyEndsOpenLiteral(const MinifyChar& ch) {
     return (ch.flags & LexedCode::FLAG_ENDS_OPEN_LITERAL) != 0;
 }
 
-/// Whether `c` may be part of an identifier or number: a name character, '.', a quote (a digit
-/// separator) or a sign (after an exponent letter).
-bool MinifyMayContinueToken(const char c) {
-    return CharacterClass::IsNameChar(c) || c == '.' || c == '\'' || c == '+' || c == '-';
+/// What a character may be to an identifier or number: a name character always part of it; '.',
+/// a quote (a digit separator) or a sign (after an exponent letter) part of it in some places
+/// only; anything else never.
+enum class MinifyTokenPart : std::uint8_t { NEVER, NAME, SOMETIMES };
+
+constexpr std::array<MinifyTokenPart, 256> MinifyBuildTokenParts() {
+    std::array<MinifyTokenPart, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        if (CharacterClass::IsNameChar(static_cast<char>(c))) {
+            table[static_cast<std::size_t>(c)] = MinifyTokenPart::NAME;
+        }
+    }
+    for (const char c : {'.', '\'', '+', '-'}) {
+        table[static_cast<unsigned char>(c)] = MinifyTokenPart::SOMETIMES;
+    }
+    return table;
+}
+
+constexpr std::array<MinifyTokenPart, 256> minifyTokenParts = MinifyBuildTokenParts();
+
+MinifyTokenPart MinifyTokenPartOf(const char c) {
+    return minifyTokenParts[static_cast<unsigned char>(c)];
 }
 
 /// A stretch of characters with the same report that no stage but the last changes: no line
@@ -1177,7 +1195,7 @@ private:
         // Any character but a name character, '.', a quote or a sign ends the token written, so
         // only the characters after the last such one tell where the token written last begins.
         std::size_t from = out.size();
-        while (from > start && MinifyMayContinueToken(out[from - 1])) {
+        while (from > start && MinifyTokenPartOf(out[from - 1]) != MinifyTokenPart::NEVER) {
             --from;
         }
         if (from > start) {
@@ -1185,10 +1203,8 @@ private:
         }
         for (std::size_t p = from; p < out.size(); ++p) {
             const char c = out[p];
-            if (c == '.' || c == '\'' || c == '+' || c == '-') {
+            if (MinifyTokenPartOf(c) == MinifyTokenPart::SOMETIMES) {
                 TrackToken(c, isInLiteral, p + 1);
-            } else if (!CharacterClass::IsNameChar(c)) {
-                tokenStart = std::string::npos;
             } else if (tokenStart == std::string::npos) {
                 tokenStart = p;
             }
