@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -121,6 +122,8 @@ std::size_t CodeLexerRawDelimiterLength(const std::string_view text, const std::
 LexedCode CodeLexer::Lex(const std::string_view raw) {
     CodeLexer lexer(raw, nullptr, nullptr);
     lexer.Run();
+    lexer.out.strippedOfComments.resize(lexer.written);
+    lexer.out.charFlags.resize(lexer.written);
     lexer.out.numLines = lexer.line - 1;
     if (!raw.empty() && raw.back() != '\n') {
         ++lexer.out.numLines;
@@ -526,7 +529,7 @@ void CodeLexer::CloseDirective() {
 
 void CodeLexer::MarkLastChar(const std::uint8_t flag) {
     if (directiveLines == nullptr) {
-        out.charFlags.back() = flag;
+        out.charFlags[written - 1] = flag;
     } else if (strippedCode != nullptr && flag == LexedCode::FLAG_BREAK_IN_DIRECTIVE_COMMENT) {
         strippedCode->directiveCommentBreaks.push_back(written - 1);
     }
@@ -554,8 +557,9 @@ void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uin
         out.positionRuns.push_back({written, rawPosition});
     }
     nextRaw = rawPosition + 1;
-    out.strippedOfComments.push_back(c);
-    out.charFlags.push_back(flags);
+    MakeRoom(1);
+    out.strippedOfComments[written] = c;
+    out.charFlags[written] = flags;
     ++written;
 }
 
@@ -580,9 +584,20 @@ void CodeLexer::EmitCopy(const std::size_t begin, const std::size_t end, const s
         out.positionRuns.push_back({written, begin});
     }
     nextRaw = end;
-    out.strippedOfComments.append(chars);
-    out.charFlags.insert(out.charFlags.end(), chars.size(), flags);
+    MakeRoom(chars.size());
+    std::memcpy(out.strippedOfComments.data() + written, chars.data(), chars.size());
+    std::memset(out.charFlags.data() + written, flags, chars.size());
     written += chars.size();
+}
+
+void CodeLexer::MakeRoom(const std::size_t count) {
+    // A stretch at a time, inside the room reserved: each character written costs a store, and
+    // no page is touched long before it is written.
+    constexpr std::size_t stretch = std::size_t{64} * 1024;
+    if (written + count > out.strippedOfComments.size()) {
+        out.strippedOfComments.resize(written + count + stretch);
+        out.charFlags.resize(written + count + stretch);
+    }
 }
 
 void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size_t rawPosition,

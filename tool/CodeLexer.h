@@ -136,6 +136,9 @@ private:
     void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
     /// Emits raw[begin, end) unchanged, every character with the same flags.
     void EmitCopy(std::size_t begin, std::size_t end, std::uint8_t flags);
+    /// Makes room for `count` more characters of the whole text written, which is cut to what
+    /// was written at the end.
+    void MakeRoom(std::size_t count);
     /// What Emit and EmitCopy do with directive characters when only the directive lines are
     /// kept, and with the others.
     void KeepDirectiveChars(std::string_view chars, std::size_t rawPosition, std::uint8_t flags);
