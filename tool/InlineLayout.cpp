@@ -112,13 +112,19 @@ void InlineLayout::Expansion::Expand(const File* root) {
 }
 
 bool InlineLayout::Expansion::WasExpanded(const File* file) const {
-    const auto found = states.find(file);
-    return found != states.end() && found->second.expanded;
+    return file->loadNumber < states.size() && states[file->loadNumber].expanded;
+}
+
+InlineLayout::Expansion::FileState& InlineLayout::Expansion::StateOf(const File* file) {
+    if (file->loadNumber >= states.size()) {
+        states.resize(file->loadNumber + 1);
+    }
+    return states[file->loadNumber];
 }
 
 void InlineLayout::Expansion::Enter(const File* file, const std::size_t depth, const File* includer,
                                     const File::IncludeStatement* include) {
-    FileState& state = states[file];
+    FileState& state = StateOf(file);
     const bool includeOnce = file->guard != IncludeGuard::None;
     if (state.onStack) {
         if (!includeOnce && include != nullptr && warnedCycles.insert(include).second) {
@@ -167,7 +173,10 @@ void InlineLayout::Expansion::Step() {
     AppendText(&file, top.offset, pragmaAt);
     const std::string macro =
         file.onceMacro.empty() ? OnceMacro(file.TextAsRead()) : file.onceMacro;
-    Append(&file, "#ifndef " + macro + "\n#define " + macro);
+    Append(&file, "#ifndef ");
+    text.Append(macro);
+    text.Append("\n#define ");
+    text.Append(macro);
     top.offset = file.pragmaEnd;
     top.pragmaReplaced = true;
 }
@@ -181,7 +190,7 @@ void InlineLayout::Expansion::Leave() {
     if (file->guard == IncludeGuard::PragmaOnce) {
         Append(file, "#endif\n");
     }
-    states[file].onStack = false;
+    StateOf(file).onStack = false;
     stack.pop_back();
 }
 
@@ -205,8 +214,10 @@ void InlineLayout::Expansion::AppendText(const File* from, const std::size_t beg
 
 std::size_t InlineLayout::Expansion::LineAt(const File* file, const std::size_t offset) {
     // Texts are mostly read forward, so counting goes on from the last offset asked about.
-    auto [counted, inserted] = countedLines.try_emplace(file, 0, 1);
-    std::pair<std::size_t, std::size_t>& last = counted->second;
+    if (file->loadNumber >= countedLines.size()) {
+        countedLines.resize(file->loadNumber + 1, {0, 1});
+    }
+    std::pair<std::size_t, std::size_t>& last = countedLines[file->loadNumber];
     if (offset < last.first) {
         last = {0, 1};
     }

@@ -106,7 +106,12 @@ private:
     /// The line of `file`'s culled text that `offset` is on.
     std::size_t LineAt(const File* file, std::size_t offset);
 
-    std::unordered_map<const File*, FileState> states;
+    /// The state of `file`, made when first asked for.
+    FileState& StateOf(const File* file);
+
+    /// By load number: the files all come from one dictionary, so that their load numbers tell
+    /// them apart, and a flat list is read without hashing.
+    std::vector<FileState> states;
     std::vector<Frame> stack;
     std::unordered_set<const File::IncludeStatement*> warnedCycles;
     OutputText& text;
@@ -115,8 +120,8 @@ private:
     /// goes on without a new #line.
     const File* continuedFile = nullptr;
     std::size_t continuedAt = 0;
-    /// Per file, the last offset whose line was counted, and that line.
-    std::unordered_map<const File*, std::pair<std::size_t, std::size_t>> countedLines;
+    /// Per file, by load number: the last offset whose line was counted, and that line.
+    std::vector<std::pair<std::size_t, std::size_t>> countedLines;
     bool sourcemap;
     bool lineDirectives;
     Status& status;
