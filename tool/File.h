@@ -10,6 +10,7 @@
 #include "Path.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,9 +76,10 @@ public:
     /// loader found it, in the culled text once culled.
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);
-    /// For a `#pragma once` file, the macro that stands in for it in the include-in-place
-    /// layout, when named ahead of the layout (empty otherwise).
-    std::string onceMacro;
+    /// For a `#pragma once` file, the hash of its text as read that names the macro standing in
+    /// for it in the include-in-place layout, when taken ahead of the layout. Kept as the number,
+    /// since the name it makes is longer than a short string holds without a heap block.
+    std::optional<std::uint64_t> onceHash;
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;
     // The type and the one-byte fields together, so that they share one word of the record.

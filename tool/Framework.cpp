@@ -88,13 +88,12 @@ void Framework::Pipeline() {
     RegisterSourceFileExtensions();
     status.Info("[Module: Main] Finished registering file extensions...");
 
-    // The line count is taken while the loader scans each text as read; only the include-once
-    // guards of the inline layout read those texts later, and only comment stripping makes them
-    // differ from the working texts: without both they would be a second copy of the project.
+    // The line count is taken while the loader scans each text as read, and the inline layout
+    // hashes those texts before any stage rewrites them: kept, they would be a second copy of
+    // the project.
     const bool countsLoc = !options.toStdout && options.loc;
     IncludeScan::CountLines(countsLoc);
-    const bool keepsTextsAsRead = options.inlineIncludes && options.stripComments;
-    FileDictionary::KeepTextsAsRead(keepsTextsAsRead);
+    FileDictionary::KeepTextsAsRead(false);
     try {
         // The workers end with the ingestion, also when it fails.
         const ReadAhead readAhead(WorkerThreads());
@@ -108,6 +107,11 @@ void Framework::Pipeline() {
         DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }
 
+    if (options.inlineIncludes && options.stripComments) {
+        // Only the culler tells which files hold a `#pragma once`, and it reads the stripped
+        // texts: every text is hashed while it is the one as read.
+        InlineLayout::HashTextsAsRead(FileDictionary::GetAllFiles(), WorkerThreads());
+    }
     if (options.stripComments) {
         status.Info("[Module: Main] Stripping comments...");
         CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status, WorkerThreads());
@@ -116,11 +120,9 @@ void Framework::Pipeline() {
 
     IncludeCuller::KeepLineOrigins(options.lineDirectives);
     IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    if (options.inlineIncludes) {
-        // The culler has told which files hold a `#pragma once`; their stand-in macros are all
-        // the layout needs of the texts as read.
+    if (options.inlineIncludes && !options.stripComments) {
+        // The culler has told which files hold a `#pragma once`, the ones the layout hashes.
         InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), WorkerThreads());
-        ReleaseFileTexts(&File::originalContent);
     }
 
     PrepareLeadingTexts();

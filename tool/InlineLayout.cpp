@@ -74,17 +74,30 @@ std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const Fil
 }
 
 std::string InlineLayout::OnceMacro(const std::string_view textAsRead) {
+    const OnceMacroName name = OnceMacroOf(OnceHash(textAsRead));
+    return std::string(name.begin(), name.end());
+}
+
+std::uint64_t InlineLayout::OnceHash(const std::string_view textAsRead) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (const char c : textAsRead) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 0x100000001b3ULL;
     }
+    return hash;
+}
+
+InlineLayout::OnceMacroName InlineLayout::OnceMacroOf(const std::uint64_t hash) {
+    static const char prefix[] = "UNIFOLD_ONCE_";
     static const char digits[] = "0123456789ABCDEF";
-    std::string macro = "UNIFOLD_ONCE_";
-    for (int shift = 60; shift >= 0; shift -= 4) {
-        macro += digits[(hash >> shift) & 0xF];
+    OnceMacroName name{};
+    const std::size_t prefixSize = sizeof prefix - 1;
+    std::copy(prefix, prefix + prefixSize, name.begin());
+    for (std::size_t at = prefixSize; at < name.size(); ++at) {
+        const std::size_t shift = 4 * (name.size() - 1 - at);
+        name[at] = digits[(hash >> shift) & 0xF];
     }
-    return macro;
+    return name;
 }
 
 void InlineLayout::NameOnceMacros(const std::vector<std::shared_ptr<File>>& files,
@@ -95,8 +108,22 @@ void InlineLayout::NameOnceMacros(const std::vector<std::shared_ptr<File>>& file
             guarded.push_back(file.get());
         }
     }
-    ParallelFor(guarded.size(), threads, [&guarded](const std::size_t at) {
-        guarded[at]->onceMacro = OnceMacro(guarded[at]->TextAsRead());
+    HashFiles(guarded, threads);
+}
+
+void InlineLayout::HashTextsAsRead(const std::vector<std::shared_ptr<File>>& files,
+                                   const unsigned threads) {
+    std::vector<File*> all;
+    all.reserve(files.size());
+    for (const std::shared_ptr<File>& file : files) {
+        all.push_back(file.get());
+    }
+    HashFiles(all, threads);
+}
+
+void InlineLayout::HashFiles(const std::vector<File*>& files, const unsigned threads) {
+    ParallelFor(files.size(), threads, [&files](const std::size_t at) {
+        files[at]->onceHash = OnceHash(files[at]->TextAsRead());
     });
 }
 
@@ -171,8 +198,9 @@ void InlineLayout::Expansion::Step() {
         return;
     }
     AppendText(&file, top.offset, pragmaAt);
-    const std::string macro =
-        file.onceMacro.empty() ? OnceMacro(file.TextAsRead()) : file.onceMacro;
+    const OnceMacroName name =
+        OnceMacroOf(file.onceHash ? *file.onceHash : OnceHash(file.TextAsRead()));
+    const std::string_view macro(name.data(), name.size());
     Append(&file, "#ifndef ");
     text.Append(macro);
     text.Append("\n#define ");

@@ -4,7 +4,9 @@
 #include "OutputText.h"
 #include "Status.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,17 +42,30 @@ public:
     static std::vector<const File*> PublicHeaders(const std::vector<const File*>& entries);
 
     /// The macro that guards the expansion of an include-once file with this text as read: the
-    /// 64-bit FNV-1a hash of the text in 16 upper-case hex digits after "UNIFOLD_ONCE_", so that
-    /// identical files fold into one and different files never collide.
+    /// 64-bit FNV-1a hash of the text (`OnceHash`) in 16 upper-case hex digits after
+    /// "UNIFOLD_ONCE_", so that identical files fold into one and different files never collide.
     static std::string OnceMacro(std::string_view textAsRead);
+    static std::uint64_t OnceHash(std::string_view textAsRead);
 
-    /// Sets `onceMacro` of every `#pragma once` file from its text as read, on up to `threads`
+    /// The name of the macro that `OnceMacro` makes of a text with this hash.
+    using OnceMacroName = std::array<char, 29>;
+    static OnceMacroName OnceMacroOf(std::uint64_t hash);
+
+    /// Sets `onceHash` of every `#pragma once` file from its text as read, on up to `threads`
     /// threads: the hash reads every byte of those files one after another, and the files are
     /// independent. The texts as read are not needed by the layout afterwards.
     static void NameOnceMacros(const std::vector<std::shared_ptr<File>>& files, unsigned threads);
 
+    /// Sets `onceHash` of every file from its working text, which no stage has rewritten yet, as
+    /// `NameOnceMacros` does: for a run whose stages rewrite the texts before the culler tells
+    /// which files hold a `#pragma once`, so that the texts as read need not be kept until then.
+    static void HashTextsAsRead(const std::vector<std::shared_ptr<File>>& files, unsigned threads);
+
 private:
     class Expansion;
+
+    /// Sets `onceHash` of each of `files` from its text as read, on up to `threads` threads.
+    static void HashFiles(const std::vector<File*>& files, unsigned threads);
 };
 
 /// One merged text being built: the files on the expansion stack and what each file's earlier

@@ -131,9 +131,42 @@ TEST_F(InlineLayoutTest, NamesTheMacroOfEveryPragmaOnceFileAheadOnAnyNumberOfThr
         for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
             const std::string& text = tree.at(file->path.ToString('/'));
             const bool once = text.find("#pragma once") != std::string::npos;
-            EXPECT_EQ(once ? InlineLayout::OnceMacro(text) : "", file->onceMacro)
+            const std::string named =
+                file->onceHash ? std::string(InlineLayout::OnceMacroOf(*file->onceHash).data(),
+                                             InlineLayout::OnceMacroName().size())
+                               : "";
+            EXPECT_EQ(once ? InlineLayout::OnceMacro(text) : "", named)
                 << file->path.ToString('/') << " on " << threads << " threads";
         }
+    }
+}
+
+TEST_F(InlineLayoutTest, TextsHashedBeforeStrippingNameTheMacrosWithoutBeingKept) {
+    // Headers whose comments stripping removes, one not guarded, one included twice.
+    const std::string once = "// once\n#pragma once /* x */\nint once;\n";
+    const std::string other = "/* other */\n#pragma once\n#include \"once.h\"\nint other;\n";
+    const std::map<std::string, std::string> tree{
+        {"./m.cpp", "#include \"once.h\"\n#include \"other.h\"\n#include \"plain.h\"\n"},
+        {"./once.h", once},
+        {"./other.h", other},
+        {"./plain.h", "// plain\nint plain;\n"}};
+    const std::string onceMacro = InlineLayout::OnceMacro(once);
+    const std::string otherMacro = InlineLayout::OnceMacro(other);
+    const std::string expected = "#ifndef " + onceMacro + "\n#define " + onceMacro +
+                                 "  \nint once;\n#endif\n#ifndef " + otherMacro + "\n#define " +
+                                 otherMacro + "\nint other;\n#endif\nint plain;\n";
+    for (const unsigned threads : {1U, 3U}) {
+        FileDictionary::Free();
+        FileDictionary::KeepTextsAsRead(false);
+        ServeFromMemory(tree);
+        FileLoader::LoadFile(Path("m.cpp"), status);
+        InlineLayout::HashTextsAsRead(FileDictionary::GetAllFiles(), threads);
+        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status);
+        IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+        OutputText merged = OutputText::Kept();
+        InlineLayout::MergeSourceFile(merged, {FileDictionary::GetFile(Path("m.cpp")).get()}, false,
+                                      status);
+        EXPECT_EQ(expected, merged.Take()) << "on " << threads << " threads";
     }
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+// The left half.
+#include "shared.h"
+inline int Left() { return 1; }

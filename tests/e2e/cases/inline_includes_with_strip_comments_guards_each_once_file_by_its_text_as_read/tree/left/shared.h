@@ -1,0 +1,3 @@
+/* Left copy. */
+#pragma once
+int Shared();

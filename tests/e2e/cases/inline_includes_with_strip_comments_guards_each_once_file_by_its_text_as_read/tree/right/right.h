@@ -1,0 +1,4 @@
+#pragma once
+// The right half.
+#include "shared.h"
+inline int Right() { return 2; }

@@ -1,0 +1,3 @@
+/* Right copy, the same code. */
+#pragma once
+int Shared();
