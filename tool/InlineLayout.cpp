@@ -20,11 +20,12 @@ std::vector<const File*> InlineLayout::MergeSourceFile(OutputText& merged,
                                                        const bool lineDirectives) {
     std::vector<const File*> skippedEntries;
     Expansion expansion(merged, sourcemap, lineDirectives, status);
-    std::unordered_set<const File*> written;
+    PerFile<bool> written;
     for (const File* entry : entries) {
-        if (!written.insert(entry).second) {
+        if (written[entry]) {
             continue;
         }
+        written[entry] = true;
         if (expansion.WasExpanded(entry)) {
             skippedEntries.push_back(entry);
             continue;
@@ -45,17 +46,19 @@ void InlineLayout::MergeHeaderFile(OutputText& merged, const std::vector<const F
 }
 
 std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const File*>& entries) {
-    std::unordered_map<const File*, std::size_t> inclusions;
+    PerFile<std::size_t> inclusions;
     for (const File* entry : entries) {
         for (const File::IncludeStatement& include : entry->includes) {
-            ++inclusions[include.target];
+            if (include.target != nullptr) {
+                ++inclusions[include.target];
+            }
         }
     }
     std::vector<const File*> headers;
-    std::unordered_set<const File*> listed;
+    PerFile<bool> listed;
     const auto list = [&](const File* header) {
-        if (header != nullptr && header->type == FILE_TYPE::HEADER &&
-            listed.insert(header).second) {
+        if (header != nullptr && header->type == FILE_TYPE::HEADER && !listed[header]) {
+            listed[header] = true;
             headers.push_back(header);
         }
     };
@@ -65,7 +68,7 @@ std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const Fil
             const bool atFileScope = include.site.conditionalDepth == 0 && !include.site.inBlock;
             const bool repeatable =
                 include.target != nullptr && include.target->guard == IncludeGuard::None;
-            if (atFileScope && !(repeatable && inclusions[include.target] > 1)) {
+            if (atFileScope && !(repeatable && inclusions.Of(include.target) > 1)) {
                 list(include.target);
             }
         }
@@ -139,19 +142,12 @@ void InlineLayout::Expansion::Expand(const File* root) {
 }
 
 bool InlineLayout::Expansion::WasExpanded(const File* file) const {
-    return file->loadNumber < states.size() && states[file->loadNumber].expanded;
-}
-
-InlineLayout::Expansion::FileState& InlineLayout::Expansion::StateOf(const File* file) {
-    if (file->loadNumber >= states.size()) {
-        states.resize(file->loadNumber + 1);
-    }
-    return states[file->loadNumber];
+    return states.Of(file).expanded;
 }
 
 void InlineLayout::Expansion::Enter(const File* file, const std::size_t depth, const File* includer,
                                     const File::IncludeStatement* include) {
-    FileState& state = StateOf(file);
+    FileState& state = states[file];
     const bool includeOnce = file->guard != IncludeGuard::None;
     if (state.onStack) {
         if (!includeOnce && include != nullptr && warnedCycles.insert(include).second) {
@@ -218,7 +214,7 @@ void InlineLayout::Expansion::Leave() {
     if (file->guard == IncludeGuard::PragmaOnce) {
         Append(file, "#endif\n");
     }
-    StateOf(file).onStack = false;
+    states[file].onStack = false;
     stack.pop_back();
 }
 
@@ -242,10 +238,7 @@ void InlineLayout::Expansion::AppendText(const File* from, const std::size_t beg
 
 std::size_t InlineLayout::Expansion::LineAt(const File* file, const std::size_t offset) {
     // Texts are mostly read forward, so counting goes on from the last offset asked about.
-    if (file->loadNumber >= countedLines.size()) {
-        countedLines.resize(file->loadNumber + 1, {0, 1});
-    }
-    std::pair<std::size_t, std::size_t>& last = countedLines[file->loadNumber];
+    std::pair<std::size_t, std::size_t>& last = countedLines[file];
     if (offset < last.first) {
         last = {0, 1};
     }

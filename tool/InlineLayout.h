@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -63,9 +62,35 @@ public:
 
 private:
     class Expansion;
+    template <typename Value>
+    class PerFile;
 
     /// Sets `onceHash` of each of `files` from its text as read, on up to `threads` threads.
     static void HashFiles(const std::vector<File*>& files, unsigned threads);
+};
+
+/// A value for each file, kept by load number: the files all come from one dictionary, so that
+/// their load numbers tell them apart, and a flat list is read without hashing. A file not asked
+/// about before has the value given at the start.
+template <typename Value>
+class InlineLayout::PerFile {
+public:
+    explicit PerFile(Value startValue = Value()) : start(std::move(startValue)) {}
+
+    typename std::vector<Value>::reference operator[](const File* file) {
+        if (file->loadNumber >= values.size()) {
+            values.resize(file->loadNumber + 1, start);
+        }
+        return values[file->loadNumber];
+    }
+
+    Value Of(const File* file) const {
+        return file->loadNumber < values.size() ? values[file->loadNumber] : start;
+    }
+
+private:
+    std::vector<Value> values;
+    Value start;
 };
 
 /// One merged text being built: the files on the expansion stack and what each file's earlier
@@ -121,12 +146,7 @@ private:
     /// The line of `file`'s culled text that `offset` is on.
     std::size_t LineAt(const File* file, std::size_t offset);
 
-    /// The state of `file`, made when first asked for.
-    FileState& StateOf(const File* file);
-
-    /// By load number: the files all come from one dictionary, so that their load numbers tell
-    /// them apart, and a flat list is read without hashing.
-    std::vector<FileState> states;
+    PerFile<FileState> states;
     std::vector<Frame> stack;
     std::unordered_set<const File::IncludeStatement*> warnedCycles;
     OutputText& text;
@@ -135,8 +155,8 @@ private:
     /// goes on without a new #line.
     const File* continuedFile = nullptr;
     std::size_t continuedAt = 0;
-    /// Per file, by load number: the last offset whose line was counted, and that line.
-    std::vector<std::pair<std::size_t, std::size_t>> countedLines;
+    /// Per file, the last offset whose line was counted, and that line.
+    PerFile<std::pair<std::size_t, std::size_t>> countedLines{{0, 1}};
     bool sourcemap;
     bool lineDirectives;
     Status& status;
