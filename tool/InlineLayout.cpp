@@ -55,9 +55,10 @@ std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const Fil
         }
     }
     std::vector<const File*> headers;
+    // A header listed already is told before its record is read: most includes name one.
     PerFile<bool> listed;
     const auto list = [&](const File* header) {
-        if (header != nullptr && header->type == FILE_TYPE::HEADER && !listed[header]) {
+        if (!listed.Of(header) && header->type == FILE_TYPE::HEADER) {
             listed[header] = true;
             headers.push_back(header);
         }
@@ -65,11 +66,14 @@ std::vector<const File*> InlineLayout::PublicHeaders(const std::vector<const Fil
     for (const File* entry : entries) {
         list(entry);
         for (const File::IncludeStatement& include : entry->includes) {
+            const File* target = include.target;
             const bool atFileScope = include.site.conditionalDepth == 0 && !include.site.inBlock;
-            const bool repeatable =
-                include.target != nullptr && include.target->guard == IncludeGuard::None;
-            if (atFileScope && !(repeatable && inclusions.Of(include.target) > 1)) {
-                list(include.target);
+            if (!atFileScope || target == nullptr || listed.Of(target)) {
+                continue;
+            }
+            const bool repeatable = target->guard == IncludeGuard::None;
+            if (!(repeatable && inclusions.Of(target) > 1)) {
+                list(target);
             }
         }
     }
@@ -148,15 +152,17 @@ bool InlineLayout::Expansion::WasExpanded(const File* file) const {
 void InlineLayout::Expansion::Enter(const File* file, const std::size_t depth, const File* includer,
                                     const File::IncludeStatement* include) {
     FileState& state = states[file];
+    // Most includes of a project name a file that is complete already: told without reading
+    // the file's record, which is rarely in the cache by then.
+    if (state.complete) {
+        return;
+    }
     const bool includeOnce = file->guard != IncludeGuard::None;
     if (state.onStack) {
         if (!includeOnce && include != nullptr && warnedCycles.insert(include).second) {
             status.Warning(Merger::IncludeBeforeMergeWarning(includer->path.ToString('/'),
                                                              file->path.ToString('/')));
         }
-        return;
-    }
-    if (includeOnce && state.complete) {
         return;
     }
     state.onStack = true;
