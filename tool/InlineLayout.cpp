@@ -109,28 +109,23 @@ InlineLayout::OnceMacroName InlineLayout::OnceMacroOf(const std::uint64_t hash) 
 
 void InlineLayout::NameOnceMacros(const std::vector<std::shared_ptr<File>>& files,
                                   const unsigned threads) {
-    std::vector<File*> guarded;
-    for (const std::shared_ptr<File>& file : files) {
-        if (file->guard == IncludeGuard::PragmaOnce) {
-            guarded.push_back(file.get());
-        }
-    }
-    HashFiles(guarded, threads);
+    HashFiles(files, threads, false);
 }
 
 void InlineLayout::HashTextsAsRead(const std::vector<std::shared_ptr<File>>& files,
                                    const unsigned threads) {
-    std::vector<File*> all;
-    all.reserve(files.size());
-    for (const std::shared_ptr<File>& file : files) {
-        all.push_back(file.get());
-    }
-    HashFiles(all, threads);
+    HashFiles(files, threads, true);
 }
 
-void InlineLayout::HashFiles(const std::vector<File*>& files, const unsigned threads) {
-    ParallelFor(files.size(), threads, [&files](const std::size_t at) {
-        files[at]->onceHash = OnceHash(files[at]->TextAsRead());
+void InlineLayout::HashFiles(const std::vector<std::shared_ptr<File>>& files,
+                             const unsigned threads, const bool everyFile) {
+    // The threads also tell which files to hash: a file's record is rarely in the cache, and
+    // reading the records one after another costs as much as the hashing.
+    ParallelFor(files.size(), threads, [&files, everyFile](const std::size_t at) {
+        File& file = *files[at];
+        if (everyFile || file.guard == IncludeGuard::PragmaOnce) {
+            file.onceHash = OnceHash(file.TextAsRead());
+        }
     });
 }
 

@@ -65,8 +65,10 @@ private:
     template <typename Value>
     class PerFile;
 
-    /// Sets `onceHash` of each of `files` from its text as read, on up to `threads` threads.
-    static void HashFiles(const std::vector<File*>& files, unsigned threads);
+    /// Sets `onceHash` of each of `files` that holds a `#pragma once`, or of every one, from its
+    /// text as read, on up to `threads` threads.
+    static void HashFiles(const std::vector<std::shared_ptr<File>>& files, unsigned threads,
+                          bool everyFile);
 };
 
 /// A value for each file, kept by load number: the files all come from one dictionary, so that
