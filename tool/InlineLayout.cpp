@@ -12,6 +12,23 @@ namespace {
 
 constexpr std::size_t inlineLayoutNpos = static_cast<std::size_t>(-1);
 
+// Asks for the parts of a file's record that a step reads, ahead of the step: the records of a
+// large project are rarely in the cache, and a step that waits for each in turn is slow.
+void InlineLayoutPrefetchRecord(const File* file) {
+    __builtin_prefetch(&file->includes);
+    __builtin_prefetch(&file->culled);
+    __builtin_prefetch(&file->content);
+    __builtin_prefetch(&file->guard);
+    __builtin_prefetch(&file->path);
+}
+
+// The same for what the record points to, once the record itself is in the cache: the includes
+// and the working text near `offset`, a position in the culled text, which runs close behind.
+void InlineLayoutPrefetchTexts(const File* file, const std::size_t offset) {
+    __builtin_prefetch(file->includes.data());
+    __builtin_prefetch(file->content.data() + std::min(offset, file->content.size()));
+}
+
 } // namespace
 
 std::vector<const File*> InlineLayout::MergeSourceFile(OutputText& merged,
@@ -187,6 +204,8 @@ void InlineLayout::Expansion::Step() {
     }
     // An include on the line before the pragma stands first at the same position.
     if (includeAt <= pragmaAt) {
+        // The included file's record arrives while this file's text is copied.
+        InlineLayoutPrefetchRecord(includes[top.nextInclude].target);
         AppendText(&file, top.offset, includeAt);
         top.offset = includeAt;
         const File::IncludeStatement& include = includes[top.nextInclude++];
@@ -217,6 +236,14 @@ void InlineLayout::Expansion::Leave() {
     }
     states[file].onStack = false;
     stack.pop_back();
+    // Going back up a deep stack, each file goes on for one short step: the record of the file
+    // after next and the texts of the next one are asked for ahead.
+    if (stack.size() >= 2) {
+        InlineLayoutPrefetchRecord(stack[stack.size() - 2].file);
+    }
+    if (!stack.empty()) {
+        InlineLayoutPrefetchTexts(stack.back().file, stack.back().offset);
+    }
 }
 
 void InlineLayout::Expansion::AppendText(const File* from, const std::size_t begin,
