@@ -133,10 +133,16 @@ LexedCode CodeLexer::Lex(const std::string_view raw) {
 
 DirectiveLines CodeLexer::LexDirectives(const std::string_view raw, LineCount* const lines) {
     DirectiveLines found;
-    CodeLexer lexer(raw, &found, lines);
-    lexer.Run();
-    found.codeAfterLast = lexer.sawCodeOutside;
+    LexDirectives(raw, found, lines);
     return found;
+}
+
+void CodeLexer::LexDirectives(const std::string_view raw, DirectiveLines& into,
+                              LineCount* const lines) {
+    into.Clear();
+    CodeLexer lexer(raw, &into, lines);
+    lexer.Run();
+    into.codeAfterLast = lexer.sawCodeOutside;
 }
 
 StrippedCode CodeLexer::LexStripped(const std::string_view raw) {

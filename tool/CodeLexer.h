@@ -87,6 +87,10 @@ public:
     /// The same reading, keeping only the directive lines and the facts about the rest that
     /// DirectiveLines holds; counts the stripped text's lines into `lines` when one is given.
     static DirectiveLines LexDirectives(std::string_view raw, LineCount* lines = nullptr);
+    /// `LexDirectives` into `into`, which is cleared first and keeps its room: for a caller that
+    /// lexes text after text and reads each one's directive lines before the next.
+    static void LexDirectives(std::string_view raw, DirectiveLines& into,
+                              LineCount* lines = nullptr);
     /// The same reading, keeping the directive lines, the comment-stripped text and the lines a
     /// comment touches.
     static StrippedCode LexStripped(std::string_view raw);

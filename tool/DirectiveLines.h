@@ -50,6 +50,10 @@ struct DirectiveLines {
     bool codeBeforeFirst = false;
     bool codeAfterLast = false;
 
+    /// Empties every record and resets the facts, keeping the room already allocated, so that one
+    /// object can take the directive lines of text after text without allocating again.
+    void Clear();
+
     std::string_view TextOf(const Directive& directive) const {
         return std::string_view(text).substr(directive.textBegin, directive.end - directive.begin);
     }

@@ -83,6 +83,7 @@ public:
 
     IncludeContext Run() {
         const std::vector<DirectiveLines::Directive>& directives = lines.directives;
+        context.sites.reserve(includeHashes.size());
         for (std::size_t index = 0; index < directives.size(); ++index) {
             const DirectiveLines::Directive& directive = directives[index];
             if (context.sites.size() < includeHashes.size() &&

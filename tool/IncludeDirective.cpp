@@ -40,13 +40,21 @@ std::vector<IncludeDirective> IncludeDirective::FindAll(const std::string& code)
 }
 
 std::vector<IncludeDirective> IncludeDirective::FindAll(const DirectiveLines& lines) {
-    std::vector<IncludeDirective> found;
+    // The includes among the directives, found first so that the list is allocated once at its
+    // size: it is kept with the file, and grown it would be allocated several times.
+    thread_local std::vector<std::pair<const DirectiveLines::Directive*, std::size_t>> openings;
+    openings.clear();
     for (const DirectiveLines::Directive& directive : lines.directives) {
         const std::size_t quote = FindOpeningDelimiter(lines.TextOf(directive));
         // A '#' that a block comment's end carries into an earlier directive starts none.
         if (quote != npos && !directive.continuesEarlierDirective) {
-            Examine(lines, directive, quote, found);
+            openings.emplace_back(&directive, quote);
         }
+    }
+    std::vector<IncludeDirective> found;
+    found.reserve(openings.size());
+    for (const auto& [directive, quote] : openings) {
+        Examine(lines, *directive, quote, found);
     }
     return found;
 }
@@ -64,11 +72,12 @@ void IncludeDirective::Examine(const DirectiveLines& lines,
         }
         include.quotedText.assign(text.substr(quote + 1, close - quote - 1));
     } else {
-        for (std::size_t at = quote + 1;
-             at < text.size() && text[at] != '"' && lines.IsInLiteral(directive.textBegin + at);
-             ++at) {
-            include.quotedText += text[at];
+        std::size_t end = quote + 1;
+        while (end < text.size() && text[end] != '"' &&
+               lines.IsInLiteral(directive.textBegin + end)) {
+            ++end;
         }
+        include.quotedText.assign(text.substr(quote + 1, end - quote - 1));
     }
     // A line break belongs to the line it starts, as the line numbers count.
     const auto lineOf = [&](const std::size_t position) {

@@ -5,8 +5,12 @@
 bool IncludeScan::countsLines = false;
 
 IncludeScan IncludeScan::Of(const std::string& code) {
+    // The directive lines are read only while the scan is made: one buffer per thread, reused
+    // file after file, spares the dozens of allocations that growing fresh ones takes per file.
+    thread_local DirectiveLines directiveLines;
     LineCount lines;
-    IncludeScan scan = Of(CodeLexer::LexDirectives(code, countsLines ? &lines : nullptr));
+    CodeLexer::LexDirectives(code, directiveLines, countsLines ? &lines : nullptr);
+    IncludeScan scan = Of(directiveLines);
     scan.lines = lines;
     return scan;
 }
@@ -14,8 +18,8 @@ IncludeScan IncludeScan::Of(const std::string& code) {
 IncludeScan IncludeScan::Of(const DirectiveLines& lines) {
     IncludeScan scan;
     scan.directives = IncludeDirective::FindAll(lines);
-    std::vector<std::size_t> hashes;
-    hashes.reserve(scan.directives.size());
+    thread_local std::vector<std::size_t> hashes;
+    hashes.clear();
     for (const IncludeDirective& directive : scan.directives) {
         hashes.push_back(directive.hashPosition);
     }

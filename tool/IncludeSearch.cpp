@@ -23,11 +23,11 @@ IncludeSearch::Resolution IncludeSearch::Resolve(const Path& includerDirectory,
 IncludeSearch::Resolution IncludeSearch::ResolveQuoted(const Path& includerDirectory,
                                                        const Path& named,
                                                        const bool inConditionalBlock) const {
-    const Path beside = includerDirectory + named;
+    Path beside = includerDirectory + named;
     // With nowhere else to look, a missing file beside the includer matters only in a
     // conditional block; elsewhere loading it tells, without a look at the disk first.
     if ((directories.empty() && !inConditionalBlock) || IsFound(beside)) {
-        return {Outcome::ProjectFile, beside};
+        return {Outcome::ProjectFile, std::move(beside)};
     }
     if (!named.IsAbsolute()) {
         for (const Path& directory : directories) {
@@ -37,7 +37,7 @@ IncludeSearch::Resolution IncludeSearch::ResolveQuoted(const Path& includerDirec
             }
         }
     }
-    return {Outcome::Missing, beside};
+    return {Outcome::Missing, std::move(beside)};
 }
 
 IncludeSearch::Resolution IncludeSearch::ResolveAngled(const Path& named) const {

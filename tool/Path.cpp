@@ -138,9 +138,12 @@ std::vector<std::string> Path::CollapseSegments() const {
 
 void Path::CollapseSelf() {
     if (!IsCollapsed()) {
-        std::string joined;
+        // Collapsing never lengthens the text, so the segments take it back in their own room;
+        // the buffer it is built in is kept for the next path.
+        thread_local std::string joined;
+        joined.clear();
         AppendCollapsed(joined);
-        segments = joined.empty() ? std::string() : joined.substr(1);
+        segments.assign(joined, joined.empty() ? 0 : 1, std::string::npos);
     }
 }
 

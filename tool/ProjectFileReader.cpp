@@ -166,12 +166,17 @@ bool ProjectFileReader::ReadToEnd(const int descriptor, const std::size_t expect
                                   std::string& bytes) {
     // Asked first without throwing: some allocators end the process on a failed throwing
     // allocation instead of reporting it, and a file too large to hold must end the run with its
-    // own message.
-    void* const room = ::operator new(expected + 1, std::nothrow);
-    if (room == nullptr) {
-        throw std::bad_alloc();
+    // own message. A small file is not asked for: a process that cannot hold it has no room left
+    // to tell anything, and most project files are small, so the trial would double their
+    // allocations.
+    constexpr std::size_t trialFrom = std::size_t{1} << 20;
+    if (expected >= trialFrom) {
+        void* const room = ::operator new(expected + 1, std::nothrow);
+        if (room == nullptr) {
+            throw std::bad_alloc();
+        }
+        ::operator delete(room);
     }
-    ::operator delete(room);
     // One byte more than the file's size lets the read that reaches its end tell that end. A
     // short read is no end (a signal, a network file system): only a read of nothing is.
     bytes.resize(expected + 1);

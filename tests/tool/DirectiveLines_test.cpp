@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,46 @@ TEST(DirectiveLines, CountBracesWhereverTheyStandOnALongLine) {
         EXPECT_EQ(1u, lines.directives[0].bracesOpen) << pad;
         EXPECT_TRUE(lines.codeBeforeFirst);
         EXPECT_TRUE(lines.codeAfterLast);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Everything the lex leaves in `lines`, as one text, so that two lexes compare in one assertion.
+std::string DirectiveLinesDump(const DirectiveLines& lines) {
+    std::string dump = lines.text + "|" + std::to_string(lines.codeBeforeFirst) +
+                       std::to_string(lines.codeAfterLast) + "|";
+    for (const std::uint8_t flag : lines.literal) {
+        dump += std::to_string(flag);
+    }
+    for (const DirectiveLines::PositionRun& run : lines.positionRuns) {
+        dump += "|run " + std::to_string(run.text) + " " + std::to_string(run.raw);
+    }
+    for (const DirectiveLines::Directive& directive : lines.directives) {
+        dump += "|directive " + std::to_string(directive.begin) + " " +
+                std::to_string(directive.end) + " " + std::to_string(directive.textBegin) + " " +
+                std::to_string(directive.firstLine) + " " + std::to_string(directive.bracesOpen) +
+                " " + std::to_string(directive.continuesEarlierDirective) +
+                std::to_string(directive.startsInsideComment) + " " +
+                std::to_string(directive.commentPastEnd);
+    }
+    return dump;
+}
+
+TEST(DirectiveLines, ReusedForAnotherTextKeepNothingOfTheTextBefore) {
+    // Every text lexed into one object after every other gives what a fresh lex gives.
+    DirectiveLines reused;
+    for (const std::string& before : trickyTexts) {
+        for (const std::string& text : trickyTexts) {
+            CodeLexer::LexDirectives(before, reused);
+            CodeLexer::LexDirectives(text, reused);
+            ASSERT_EQ(DirectiveLinesDump(CodeLexer::LexDirectives(text)),
+                      DirectiveLinesDump(reused))
+                << "after " << ::testing::PrintToString(before) << ": "
+                << ::testing::PrintToString(text);
+        }
     }
 }
 
