@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr std::uint8_t CODE_LEXER_TOKEN = 1; // part of a name or number run
-constexpr std::uint8_t CODE_LEXER_BLANK = 2; // keeps a line at its start
+constexpr std::uint8_t CODE_LEXER_TOKEN = 1;   // part of a name or number run
+constexpr std::uint8_t CODE_LEXER_BLANK = 2;   // keeps a line at its start
+constexpr std::uint8_t CODE_LEXER_SPECIAL = 4; // may change the state in code
 
 constexpr std::array<std::uint8_t, 256> CodeLexerBuildCharClasses() {
     std::array<std::uint8_t, 256> classes{};
@@ -25,6 +26,9 @@ constexpr std::array<std::uint8_t, 256> CodeLexerBuildCharClasses() {
             classes[static_cast<std::size_t>(c)] = CODE_LEXER_TOKEN;
         } else if (CharacterClass::IsBlank(asChar)) {
             classes[static_cast<std::size_t>(c)] = CODE_LEXER_BLANK;
+        } else if (asChar == '\n' || asChar == '/' || asChar == '#' || asChar == '\\' ||
+                   asChar == '"' || asChar == '\'') {
+            classes[static_cast<std::size_t>(c)] = CODE_LEXER_SPECIAL;
         }
     }
     return classes;
@@ -74,7 +78,8 @@ std::size_t CodeLexerFindAny(const std::string_view text, std::size_t begin,
     return end;
 }
 
-/// The characters that may change the lexer's state in code outside literals and comments.
+/// The characters that may change the lexer's state in code outside literals and comments: those
+/// of class CODE_LEXER_SPECIAL.
 std::size_t CodeLexerFindSpecial(const std::string_view text, const std::size_t begin) {
     return CodeLexerFindAny<'\n', '/', '#', '\\', '"', '\''>(text, begin, text.size());
 }
@@ -196,10 +201,13 @@ CodeLexer::CodeLexer(const std::string_view text, DirectiveLines* const lines,
 }
 
 void CodeLexer::LexCode() {
-    if (LexPlainRun()) {
+    // A run of plain characters is looked for only where one starts: about every other stop of
+    // the lexer in code is at a character that may change its state.
+    const char c = raw[at];
+    if (!CodeLexerHasClass(c, CODE_LEXER_SPECIAL)) {
+        LexPlainRun();
         return;
     }
-    const char c = raw[at];
     if (c == '\n') {
         LexLineBreak();
         return;
@@ -234,12 +242,9 @@ void CodeLexer::LexCode() {
     Emit(c, at++, DirectiveFlag());
 }
 
-bool CodeLexer::LexPlainRun() {
+void CodeLexer::LexPlainRun() {
     const std::size_t begin = at;
     const std::size_t end = CodeLexerFindSpecial(raw, begin);
-    if (end == begin) {
-        return false;
-    }
     if (isAtLineStart) {
         std::size_t blank = begin;
         while (blank < end && CodeLexerHasClass(raw[blank], CODE_LEXER_BLANK)) {
@@ -253,7 +258,6 @@ bool CodeLexer::LexPlainRun() {
     isEscaped = false;
     EmitCopy(begin, end, DirectiveFlag());
     at = end;
-    return true;
 }
 
 std::size_t CodeLexer::TokenStartAtEndOf(const std::size_t begin, const std::size_t end) const {

@@ -107,8 +107,8 @@ private:
 
     void LexCode();
     /// Characters that change no state but the line start and the current name or number: the
-    /// bulk of code, which goes out as one run. False when the cursor stands on another one.
-    bool LexPlainRun();
+    /// bulk of code, which goes out as one run. The cursor stands on one of them.
+    void LexPlainRun();
     /// Where the name or number run that the plain run raw[begin, end) ends in begins; npos when
     /// it ends in none.
     std::size_t TokenStartAtEndOf(std::size_t begin, std::size_t end) const;

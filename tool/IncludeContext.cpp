@@ -4,6 +4,7 @@
 #include "DirectiveLines.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -94,7 +95,7 @@ public:
             Read(index, directive);
         }
         Conclude(directives.size());
-        return context;
+        return std::move(context);
     }
 
 private:

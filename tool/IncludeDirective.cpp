@@ -80,15 +80,15 @@ void IncludeDirective::Examine(const DirectiveLines& lines,
         include.quotedText.assign(text.substr(quote + 1, end - quote - 1));
     }
     // A line break belongs to the line it starts, as the line numbers count.
-    const auto lineOf = [&](const std::size_t position) {
-        return directive.firstLine +
-               static_cast<std::size_t>(std::count(
-                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position) + 1, '\n'));
+    const auto breaksIn = [&text](const std::size_t begin, const std::size_t end) {
+        return static_cast<std::size_t>(
+            std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                       text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     };
-    include.pathLine = lineOf(quote);
+    include.pathLine = directive.firstLine + breaksIn(0, quote + 1);
     include.firstLine = directive.firstLine;
     include.hashPosition = directive.begin;
-    include.lastLine = lineOf(text.size() - 1);
+    include.lastLine = include.pathLine + breaksIn(quote + 1, text.size());
     // Culling must not cut a comment that crosses into or out of the directive's lines.
     include.trailingCommentStart = directive.commentPastEnd;
     if (directive.startsInsideComment) {
