@@ -115,15 +115,28 @@ void Path::AppendCollapsed(std::string& out) const {
 }
 
 bool Path::IsCollapsed() const {
-    bool collapsed = true;
+    // Only a segment that begins with a dot can be "." or "..": the others are skipped a whole
+    // segment at a time.
     bool named = false;
-    PathForEachSegment(segments, [this, &collapsed, &named](const std::string_view segment) {
-        if (segment == "." || (segment == ".." && (named || absolute))) {
-            collapsed = false;
+    const std::size_t size = segments.size();
+    for (std::size_t start = 0; start < size;) {
+        std::size_t end = segments.find('/', start);
+        if (end == std::string::npos) {
+            end = size;
         }
-        named = named || segment != "..";
-    });
-    return collapsed;
+        const std::size_t length = end - start;
+        const bool dot = segments[start] == '.';
+        if (dot && length == 1) {
+            return false;
+        }
+        const bool dotDot = dot && length == 2 && segments[start + 1] == '.';
+        if (dotDot && (named || absolute)) {
+            return false;
+        }
+        named = named || !dotDot;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::vector<std::string> Path::CollapseSegments() const {
@@ -137,14 +150,53 @@ std::vector<std::string> Path::CollapseSegments() const {
 }
 
 void Path::CollapseSelf() {
-    if (!IsCollapsed()) {
-        // Collapsing never lengthens the text, so the segments take it back in their own room;
-        // the buffer it is built in is kept for the next path.
-        thread_local std::string joined;
-        joined.clear();
-        AppendCollapsed(joined);
-        segments.assign(joined, joined.empty() ? 0 : 1, std::string::npos);
+    if (IsCollapsed()) {
+        return;
     }
+    // In place: the kept segments, joined by '/', are segments[0, kept); each is written where
+    // it stands or further left, since collapsing drops segments and never adds any.
+    std::size_t kept = 0;
+    const std::size_t size = segments.size();
+    for (std::size_t start = 0; start < size;) {
+        std::size_t end = segments.find('/', start);
+        if (end == std::string::npos) {
+            end = size;
+        }
+        const std::size_t length = end - start;
+        const bool dot = segments[start] == '.';
+        const bool dotDot = dot && length == 2 && segments[start + 1] == '.';
+        const std::size_t next = end + 1;
+        if (dot && length == 1) {
+            start = next;
+            continue;
+        }
+        if (dotDot) {
+            // The last kept segment, unless it is a ".." itself, goes with this one.
+            const std::size_t slash = kept == 0 ? std::string::npos : segments.rfind('/', kept - 1);
+            const std::size_t lastStart = slash == std::string::npos ? 0 : slash + 1;
+            const bool lastIsDotDot =
+                kept - lastStart == 2 && segments.compare(lastStart, 2, "..") == 0;
+            if (kept > 0 && !lastIsDotDot) {
+                kept = slash == std::string::npos ? 0 : slash;
+                start = next;
+                continue;
+            }
+            // The root is its own parent.
+            if (absolute) {
+                start = next;
+                continue;
+            }
+        }
+        if (kept > 0) {
+            segments[kept++] = '/';
+        }
+        if (kept != start) {
+            std::char_traits<char>::move(&segments[kept], &segments[start], length);
+        }
+        kept += length;
+        start = next;
+    }
+    segments.resize(kept);
 }
 
 bool Path::IsAbsolute() const {

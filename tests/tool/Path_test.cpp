@@ -178,3 +178,54 @@ TEST(Path, AbsolutePathsKeepTheirRootThroughSumsParentsAndAssignment) {
     EXPECT_EQ(Path("/a/b").ToString('\\'), "\\a\\b");
     EXPECT_EQ(Path("/").GetLocalFilename(), ".");
 }
+
+namespace {
+
+// The key text of `text` as the rules say it: empty pieces and "." dropped, ".." folded against
+// the name before it, and above the root of an absolute path dropped.
+std::string PathExpectedKeyText(const std::string& text) {
+    const bool absolute = !text.empty() && text[0] == '/';
+    std::vector<std::string> kept;
+    std::stringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, '/');) {
+        if (piece.empty() || piece == ".") {
+            continue;
+        }
+        if (piece == ".." && !kept.empty() && kept.back() != "..") {
+            kept.pop_back();
+        } else if (piece != ".." || !absolute) {
+            kept.push_back(piece);
+        }
+    }
+    std::string keyText = absolute ? "" : ".";
+    for (const std::string& segment : kept) {
+        keyText += "/" + segment;
+    }
+    return keyText.empty() ? "/" : keyText;
+}
+
+} // namespace
+
+TEST(Path, CollapsesEveryMixOfNamesDotsAndEmptyPiecesAsTheRulesSay) {
+    // Names that begin with dots, next to "." and "..", in every order up to five pieces deep.
+    const std::vector<std::string> pieces = {"a", "bc", ".", "..", "..x", ".y", ""};
+    std::vector<std::string> texts = {""};
+    for (std::size_t depth = 0; depth < 5; ++depth) {
+        const std::vector<std::string> shorter = texts;
+        for (const std::string& text : shorter) {
+            for (const std::string& piece : pieces) {
+                texts.push_back(text + (text.empty() ? "" : "/") + piece);
+            }
+        }
+    }
+    for (const std::string& relative : texts) {
+        for (const std::string& text : {relative, "/" + relative}) {
+            const Path path(text);
+            ASSERT_EQ(PathExpectedKeyText(text), path.ToString('/')) << "text '" << text << "'";
+            // Collapsed once, a path stays as it is when collapsed again.
+            Path copy;
+            copy = path;
+            ASSERT_EQ(path.ToString('/'), copy.ToString('/')) << "text '" << text << "'";
+        }
+    }
+}
