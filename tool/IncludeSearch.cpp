@@ -13,6 +13,11 @@ IncludeSearch::IncludeSearch(std::vector<Path> searchDirectories)
 IncludeSearch::Resolution IncludeSearch::Resolve(const Path& includerDirectory,
                                                  const IncludeDirective& directive,
                                                  const bool inConditionalBlock) const {
+    // Without search directories an angle-bracket name is left to the compiler, and its text need
+    // not be made a path at all.
+    if (directive.angled && directories.empty()) {
+        return {Outcome::NotProject, Path()};
+    }
     const Path named(directive.quotedText);
     if (directive.angled) {
         return ResolveAngled(named);
@@ -41,9 +46,8 @@ IncludeSearch::Resolution IncludeSearch::ResolveQuoted(const Path& includerDirec
 }
 
 IncludeSearch::Resolution IncludeSearch::ResolveAngled(const Path& named) const {
-    // An angle-bracket name that is absolute, or names nothing, is left to the compiler. Without
-    // search directories there is nowhere to look, and no need to collapse the name first.
-    if (!directories.empty() && !named.IsAbsolute() && !named.CollapseSegments().empty()) {
+    // An angle-bracket name that is absolute, or names nothing, is left to the compiler.
+    if (!named.IsAbsolute() && !named.CollapseSegments().empty()) {
         for (const Path& directory : directories) {
             Path candidate = directory + named;
             if (!IsFound(candidate)) {
@@ -55,7 +59,7 @@ IncludeSearch::Resolution IncludeSearch::ResolveAngled(const Path& named) const 
             return {Outcome::ProjectFile, std::move(candidate)};
         }
     }
-    return {Outcome::NotProject, named};
+    return {Outcome::NotProject, Path()};
 }
 
 bool IncludeSearch::IsFound(const Path& path) {

@@ -20,7 +20,8 @@ public:
         /// A quoted include found nowhere; its path is the one beside the including file.
         Missing,
         /// No project file: an angle-bracket include found in no search directory (a system
-        /// header), or found with an extension that is neither a header's nor a source's.
+        /// header), or found with an extension that is neither a header's nor a source's. Its
+        /// path is empty.
         NotProject,
     };
 
