@@ -30,6 +30,7 @@ Path::Path(const std::string& text) {
 Path& Path::operator=(const Path& other) {
     segments = other.segments;
     absolute = other.absolute;
+    knownCollapsed = other.knownCollapsed;
     CollapseSelf();
     return *this;
 }
@@ -39,6 +40,7 @@ Path& Path::operator=(Path&& other) noexcept {
     if (this != &other) {
         segments = std::move(other.segments);
         absolute = other.absolute;
+        knownCollapsed = other.knownCollapsed;
     }
     CollapseSelf();
     return *this;
@@ -60,6 +62,7 @@ void Path::AppendSegments(const std::string& text) {
             segments += '/';
         }
         segments.append(piece.data(), piece.size());
+        knownCollapsed = false;
     });
     CollapseSelf();
 }
@@ -69,7 +72,15 @@ Path& Path::operator+=(const Path& other) {
     if (other.absolute) {
         segments = other.segments;
         absolute = true;
+        knownCollapsed = other.knownCollapsed;
         return *this;
+    }
+    // Appended to nothing, a relative path stays as collapsed as it was; after a name, a ".."
+    // it begins with would fold.
+    if (segments.empty() && !absolute) {
+        knownCollapsed = other.knownCollapsed;
+    } else if (!other.segments.empty()) {
+        knownCollapsed = false;
     }
     if (!segments.empty() && !other.segments.empty()) {
         segments += '/';
@@ -85,6 +96,7 @@ Path Path::operator+(const Path& other) const {
     // Sized once for both texts: a copy grown by the append would be allocated twice.
     Path sum;
     sum.absolute = absolute;
+    sum.knownCollapsed = knownCollapsed;
     sum.segments.reserve(segments.size() + 1 + other.segments.size());
     sum.segments = segments;
     sum += other;
@@ -115,6 +127,10 @@ void Path::AppendCollapsed(std::string& out) const {
 }
 
 bool Path::IsCollapsed() const {
+    return knownCollapsed || SegmentsAreCollapsed();
+}
+
+bool Path::SegmentsAreCollapsed() const {
     // Only a segment that begins with a dot can be "." or "..": the others are skipped a whole
     // segment at a time.
     bool named = false;
@@ -151,6 +167,7 @@ std::vector<std::string> Path::CollapseSegments() const {
 
 void Path::CollapseSelf() {
     if (IsCollapsed()) {
+        knownCollapsed = true;
         return;
     }
     // In place: the kept segments, joined by '/', are segments[0, kept); each is written where
@@ -197,6 +214,7 @@ void Path::CollapseSelf() {
         start = next;
     }
     segments.resize(kept);
+    knownCollapsed = true;
 }
 
 bool Path::IsAbsolute() const {
@@ -241,6 +259,7 @@ std::string Path::GetLocalFilename() const {
 Path Path::Parent() const {
     Path parent;
     parent.absolute = absolute;
+    parent.knownCollapsed = false;
     parent.segments.reserve(segments.size() + 3);
     parent.segments = segments;
     parent.segments += segments.empty() ? ".." : "/..";

@@ -63,14 +63,18 @@ private:
     /// Appends the segments of the collapsed form to `out`, each after a '/'.
     void AppendCollapsed(std::string& out) const;
     /// Whether the stored segments are their collapsed form already: no ".", and ".." only at
-    /// the start of a relative path.
+    /// the start of a relative path. Told at once for a path known to be collapsed.
     bool IsCollapsed() const;
+    bool SegmentsAreCollapsed() const;
 
     /// The stored segments, each followed by '/' but the last: one text, so that a path is one
     /// allocation at most and printing it needs no list. A segment is never empty and never
     /// holds '/'.
     std::string segments;
     bool absolute = false;
+    /// The segments are known to be their collapsed form (false: not known), so that a path
+    /// built or assigned is not examined again each time it is printed or copied.
+    bool knownCollapsed = true;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Path& path);

@@ -226,6 +226,25 @@ TEST(Path, CollapsesEveryMixOfNamesDotsAndEmptyPiecesAsTheRulesSay) {
             Path copy;
             copy = path;
             ASSERT_EQ(path.ToString('/'), copy.ToString('/')) << "text '" << text << "'";
+            // Sums and parents stay plain until assigned, printed collapsed either way.
+            const auto then = [](const std::string& first, const std::string& second) {
+                return first.empty() ? second : first + "/" + second;
+            };
+            for (const std::string& base : {std::string(), std::string("x"), std::string("/"),
+                                            std::string("/x/.."), std::string("..")}) {
+                const bool absolute = !text.empty() && text[0] == '/';
+                const std::string joined = absolute ? text : then(base, text);
+                const Path sum = Path(base) + path;
+                ASSERT_EQ(PathExpectedKeyText(joined), sum.ToString('/'))
+                    << "'" << base << "' + '" << text << "'";
+                Path assigned;
+                assigned = Path(base) + path;
+                ASSERT_EQ(sum.ToString('/'), assigned.ToString('/'))
+                    << "'" << base << "' + '" << text << "'";
+                assigned = sum.Parent();
+                ASSERT_EQ(PathExpectedKeyText(then(joined, "..")), assigned.ToString('/'))
+                    << "parent of '" << base << "' + '" << text << "'";
+            }
         }
     }
 }
