@@ -258,6 +258,11 @@ void CodeLexer::LexPlainRun() {
     isEscaped = false;
     EmitCopy(begin, end, DirectiveFlag());
     at = end;
+    // No backslash stands right before it (that would have ended the run), so it ends the line:
+    // taken here, the most common line end costs no second turn of the lexer.
+    if (endsLine) {
+        EndLine(at++);
+    }
 }
 
 std::size_t CodeLexer::TokenStartAtEndOf(const std::size_t begin, const std::size_t end) const {
