@@ -185,7 +185,8 @@ void CodeLexer::Run() {
 
 CodeLexer::CodeLexer(const std::string_view text, DirectiveLines* const lines,
                      LineCount* const count, StrippedCode* const stripped)
-    : raw(text), directiveLines(lines), lineCount(count), strippedCode(stripped) {
+    : raw(text), directiveLines(lines), lineCount(count), strippedCode(stripped),
+      onlyDirectiveLines(lines != nullptr && count == nullptr && stripped == nullptr) {
     // Each raw character yields at most one stripped character, except a line break inside a
     // comment, which yields the break and the comment's blank on the next line: rarely more than
     // one line in sixteen. Reserved, not filled, the room costs no memory that is not written.
@@ -551,6 +552,19 @@ void CodeLexer::MarkLastChar(const std::uint8_t flag) {
 }
 
 void CodeLexer::Emit(const char c, const std::size_t rawPosition, const std::uint8_t flags) {
+    // Most characters emitted one at a time are line breaks and comments' blanks outside
+    // directives; where only the directive lines are kept and nothing is counted, they are only
+    // counted off here, without the work of the other cases.
+    if (onlyDirectiveLines && (flags & LexedCode::FLAG_DIRECTIVE) == 0) {
+        line += c == '\n' ? 1 : 0;
+        ++written;
+        sawCodeOutside = sawCodeOutside || !CodeLexerIsLineSpace(c);
+        return;
+    }
+    EmitKept(c, rawPosition, flags);
+}
+
+void CodeLexer::EmitKept(const char c, const std::size_t rawPosition, const std::uint8_t flags) {
     line += c == '\n' ? 1 : 0;
     if (lineCount != nullptr) {
         lineCount->Add(c);
@@ -622,9 +636,16 @@ void CodeLexer::KeepDirectiveChars(const std::string_view chars, const std::size
         directiveLines->positionRuns.push_back({text.size(), rawPosition});
     }
     nextRaw = rawPosition + chars.size();
+    const std::uint8_t literal = (flags & LexedCode::FLAG_LITERAL) != 0 ? 1 : 0;
+    // Every other call keeps one character (a '#', a quote, a line break), which needs no copy
+    // of a run.
+    if (chars.size() == 1) {
+        text.push_back(chars[0]);
+        directiveLines->literal.push_back(literal);
+        return;
+    }
     text.append(chars);
-    directiveLines->literal.insert(directiveLines->literal.end(), chars.size(),
-                                   (flags & LexedCode::FLAG_LITERAL) != 0 ? 1 : 0);
+    directiveLines->literal.insert(directiveLines->literal.end(), chars.size(), literal);
 }
 
 void CodeLexer::NoteCodeOutsideDirectives(const std::size_t begin, const std::size_t end,

@@ -138,6 +138,8 @@ private:
     /// written.
     void MarkLastChar(std::uint8_t flag);
     void Emit(char c, std::size_t rawPosition, std::uint8_t flags);
+    /// `Emit` of a character that is kept or counted.
+    void EmitKept(char c, std::size_t rawPosition, std::uint8_t flags);
     /// Emits raw[begin, end) unchanged, every character with the same flags.
     void EmitCopy(std::size_t begin, std::size_t end, std::uint8_t flags);
     /// Makes room for `count` more characters of the whole text written, which is cut to what
@@ -173,6 +175,8 @@ private:
     /// Where the stripped text goes while only the directive lines are kept; null when it is not
     /// wanted.
     StrippedCode* strippedCode = nullptr;
+    /// Only the directive lines are written, and no lines counted.
+    const bool onlyDirectiveLines;
     std::size_t written = 0;
     /// The raw position that continues the current position run; no raw position is npos, so the
     /// first character starts a run.
