@@ -79,11 +79,14 @@ void IncludeDirective::Examine(const DirectiveLines& lines,
         }
         include.quotedText.assign(text.substr(quote + 1, end - quote - 1));
     }
-    // A line break belongs to the line it starts, as the line numbers count.
-    const auto breaksIn = [&text](const std::size_t begin, const std::size_t end) {
-        return static_cast<std::size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
-                       text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    // A line break belongs to the line it starts, as the line numbers count. Most directives
+    // hold none, which one search tells.
+    const bool oneLine = text.find('\n') == std::string_view::npos;
+    const auto breaksIn = [&text, oneLine](const std::size_t begin, const std::size_t end) {
+        return oneLine ? 0
+                       : static_cast<std::size_t>(
+                             std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     };
     include.pathLine = directive.firstLine + breaksIn(0, quote + 1);
     include.firstLine = directive.firstLine;
