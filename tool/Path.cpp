@@ -166,12 +166,13 @@ std::vector<std::string> Path::CollapseSegments() const {
 }
 
 void Path::CollapseSelf() {
-    if (IsCollapsed()) {
-        knownCollapsed = true;
+    if (knownCollapsed) {
         return;
     }
-    // In place: the kept segments, joined by '/', are segments[0, kept); each is written where
-    // it stands or further left, since collapsing drops segments and never adds any.
+    // One pass, with no look first whether there is anything to fold: segments already collapsed
+    // stay where they are. In place: the kept segments, joined by '/', are segments[0, kept);
+    // each is written where it stands or further left, since collapsing drops segments and
+    // never adds any.
     std::size_t kept = 0;
     const std::size_t size = segments.size();
     for (std::size_t start = 0; start < size;) {
