@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds=${FUZZ_SECONDS:-30}
-targets=${FUZZ_TARGETS:-"CodeParser Minify Path TavloParse Pipeline"}
+targets=${FUZZ_TARGETS:-"CodeParser Minify ChunkedMinify Path TavloParse Pipeline"}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${FUZZ_BUILD_JOBS:-8}
 seed=${FUZZ_SEED:-1}

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChunkedMinifier.h"
 #include "Commandline.h"
 #include "CommentStripper.h"
 #include "Depfile.h"
@@ -32,7 +33,6 @@
 #include "Minify.h"
 #include "OutputName.h"
 #include "OutputWriter.h"
-#include "ParallelFor.h"
 #include "Path.h"
 #include "ProjectFileReader.h"
 #include "ReadAhead.h"
@@ -335,6 +335,8 @@ void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
     if (assembly == Assembly::Measured) {
         OutputText measured = OutputText::Measured();
         assemble(measured, status);
+    } else if (assembly == Assembly::Kept && options.minify) {
+        AssembleMinified(assemble, [&output](const std::string_view part) { output.text += part; });
     } else if (assembly == Assembly::Kept) {
         // Measured first, so that the kept text is made once, at its size.
         RecordingStatus unheard;
@@ -343,6 +345,14 @@ void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
         OutputText kept = OutputText::Kept(measured.Size());
         assemble(kept, status);
         output.text = kept.Take();
+    } else if (options.minify) {
+        OutputWriter::Begin(path.ToString('/'));
+        // The licence block stands above the minified text as it was read.
+        if (licenseBlock) {
+            OutputWriter::Write(*licenseBlock);
+        }
+        AssembleMinified(assemble, [](const std::string_view part) { OutputWriter::Write(part); });
+        stagedResults.push_back(OutputWriter::Finish());
     } else {
         OutputWriter::Begin(path.ToString('/'));
         OutputText streamed =
@@ -358,12 +368,22 @@ void Framework::AddMergedOutput(const OutputFile::Kind kind, const Path& path,
     status.Info(std::string("[Module: Main] Finished merging ") + what + " file.");
 }
 
+void Framework::AssembleMinified(const MergeFunction& assemble, const OutputText::Drain& drain) {
+    ChunkedMinifier minifier(drain, WorkerThreads());
+    // Parts well below a chunk, so that cutting one off moves little of the text after it.
+    OutputText text = OutputText::Streamed(
+        [&minifier](const std::string_view part) { minifier.Append(part); }, minifiedPartSize);
+    assemble(text, status);
+    text.Finish();
+    minifier.Finish();
+}
+
 Framework::Assembly Framework::ChooseAssembly() {
-    // Only the minifier reads a text that a dry run does not write.
+    // Nothing reads the text of a dry run, minified or not.
     if (options.dryrun) {
-        return options.minify ? Assembly::Kept : Assembly::Measured;
+        return Assembly::Measured;
     }
-    if (options.toStdout || options.minify) {
+    if (options.toStdout) {
         return Assembly::Kept;
     }
     // A run that is to end before it writes (an output that would replace an input, a depfile
@@ -439,18 +459,13 @@ void Framework::AddAdditionalMacros() {
 }
 
 void Framework::Minify() {
-    // The outputs are independent texts, each minified on a thread of its own; their progress
-    // lines reach the status afterwards, in the order one thread gives them.
-    std::vector<QueuedStatus> reports(outputs.size());
-    ParallelFor(outputs.size(), WorkerThreads(), [this, &reports](const std::size_t at) {
-        OutputFile& output = outputs[at];
-        reports[at].Info(output.kind == OutputFile::Kind::Header
-                             ? "[Module: Main] Minifying header..."
-                             : "[Module: Main] Minifying source...");
-        output.text = ::Minify::ParseString(std::move(output.text), reports[at]);
-    });
-    for (QueuedStatus& report : reports) {
-        report.PassOn(status);
+    // Each output was minified in chunks as it was assembled (a dry run's not at all); what is
+    // left is telling of it, as minifying each text whole does.
+    for (const OutputFile& output : outputs) {
+        status.Info(output.kind == OutputFile::Kind::Header ? "[Module: Main] Minifying header..."
+                                                            : "[Module: Main] Minifying source...");
+        // An empty text minifies to nothing, after the progress lines of every stage.
+        static_cast<void>(::Minify::ParseString(std::string(), status));
     }
 }
 

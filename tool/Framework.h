@@ -52,8 +52,11 @@ private:
     /// Appends the output that `merge` builds, between the progress lines of its kind, assembled
     /// as `assembly` says.
     void AddMergedOutput(OutputFile::Kind kind, const Path& path, const MergeFunction& merge);
-    /// How the merged texts are assembled: kept whole for a later stage that reads them (the
-    /// minifier, standard output), streamed into their files, or only measured on a dry run.
+    /// Assembles an output through `assemble` and hands its minified text to `drain`, in order.
+    void AssembleMinified(const MergeFunction& assemble, const OutputText::Drain& drain);
+    static constexpr std::size_t minifiedPartSize = std::size_t{64} * 1024;
+    /// How the merged texts are assembled: kept whole for standard output, streamed into their
+    /// files, or only measured on a dry run; minified as they are assembled under --minify.
     enum class Assembly { Kept, Streamed, Measured };
     Assembly ChooseAssembly();
     /// The merged outputs this run produces, in order.

@@ -1,3 +1,4 @@
+#include "../../fuzz/ChunkedMinifyProperties.h"
 #include "../../fuzz/CodeParserProperties.h"
 #include "../../fuzz/DirectiveLinesProperties.h"
 #include "../../fuzz/MinifyProperties.h"
@@ -61,6 +62,12 @@ TEST(FuzzRegressions, CodeParserInputsLexTheirDirectiveLinesAsTheWholeText) {
 
 TEST(FuzzRegressions, MinifyInputsKeepTheirTokens) {
     ReplayInputsOf("Minify", CheckMinifyProperties);
+}
+
+TEST(FuzzRegressions, ChunkedMinifyInputsMinifyAsTheWholeTextDoes) {
+    ReplayInputsOf("ChunkedMinify", CheckChunkedMinifyMatchesWhole);
+    // The minifier's own inputs are the texts it finds hardest.
+    ReplayInputsOf("Minify", CheckChunkedMinifyMatchesWhole);
 }
 
 TEST(FuzzRegressions, PathInputsCollapseToKeyTextsThatReadBack) {

@@ -1,0 +1,287 @@
+#include "ChunkedMinifier.h"
+
+#include "CodeLexer.h"
+#include "DirectiveLines.h"
+#include "Minify.h"
+#include "Status.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+/// The line each chunk but the first is minified behind: it stands for the directive line that
+/// ends the chunk before, and minifies to its '#' alone.
+constexpr std::string_view chunkedMinifyLead = "#\n";
+
+/// Whether `line` (from its '#' in column 0 to just before its line break) can end a chunk: no
+/// character of it may open a comment, a literal or a trigraph, splice it on or stand for a line
+/// end, and no blank may stand before its line break, where the minifier looks at what follows.
+bool ChunkedMinifyCanEndChunk(const std::string_view line) {
+    if (line.empty() || line.front() != '#') {
+        return false;
+    }
+    for (const char c : line) {
+        if (c == '/' || c == '"' || c == '\'' || c == '\\' || c == '?' || c == '\r') {
+            return false;
+        }
+    }
+    const char last = line.back();
+    return last > ' ' && last != '\x7f';
+}
+
+/// `text` as the minifier reads its line ends: a carriage return before a line feed dropped,
+/// every other one a line feed.
+std::string ChunkedMinifyLineFed(const std::string& text) {
+    std::string lineFed;
+    lineFed.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            lineFed.push_back(text[at]);
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            lineFed.push_back('\n');
+        }
+    }
+    return lineFed;
+}
+
+/// Whether the line at `lastLine`, the last of `text`, is read as a directive of its own, so that
+/// the text after it starts outside every comment and literal.
+bool ChunkedMinifyEndsInDirective(const std::string& text, std::size_t lastLine) {
+    std::string lineFed;
+    std::string_view read = text;
+    if (text.find('\r') != std::string::npos) {
+        // The last line holds no carriage return, so it ends the line-fed text as well.
+        lineFed = ChunkedMinifyLineFed(text);
+        lastLine = lineFed.size() - (text.size() - lastLine);
+        read = lineFed;
+    }
+    const DirectiveLines lines = CodeLexer::LexDirectives(read);
+    if (lines.directives.empty()) {
+        return false;
+    }
+    const DirectiveLines::Directive& last = lines.directives.back();
+    return !last.continuesEarlierDirective && !last.startsInsideComment &&
+           last.commentPastEnd == DirectiveLines::npos && lines.ToRaw(last.textBegin) == lastLine;
+}
+
+} // namespace
+
+ChunkedMinifier::ChunkedMinifier(Drain handOn, const unsigned threads,
+                                 const std::size_t smallestChunk)
+    : drain(std::move(handOn)), chunkSize(std::max<std::size_t>(smallestChunk, 1)),
+      maxInFlight(std::size_t{2} * std::max(threads, 1U)) {
+    for (unsigned started = 1; started < threads; ++started) {
+        try {
+            workers.emplace_back([this]() { Work(); });
+        } catch (const std::system_error&) {
+            break; // the threads started, the appending one among them, do the work
+        }
+    }
+}
+
+ChunkedMinifier::~ChunkedMinifier() {
+    StopWorkers();
+}
+
+void ChunkedMinifier::Append(const std::string_view part) {
+    pending.append(part);
+    // A cut given up while the chunks cut before are done ends the cutting.
+    while (!cutsGivenUp) {
+        const std::size_t lastLine = FindCut();
+        if (lastLine == std::string::npos) {
+            return;
+        }
+        CutAt(lastLine);
+    }
+}
+
+void ChunkedMinifier::Finish() {
+    // A cut given up while the last chunks are done brings their text back once more.
+    while (!pending.empty()) {
+        const bool holdsText = pendingIsFirst || pending.size() > chunkedMinifyLead.size();
+        if (holdsText) {
+            auto chunk = std::make_unique<Chunk>();
+            chunk->isFirst = pendingIsFirst;
+            chunk->text = std::move(pending);
+            Dispatch(std::move(chunk));
+        }
+        pending.clear();
+        DrainDone(true);
+    }
+    DrainDone(true);
+}
+
+std::size_t ChunkedMinifier::FindCut() {
+    const std::size_t textStart = pendingIsFirst ? 0 : chunkedMinifyLead.size();
+    std::size_t at = std::max(searchFrom, textStart + chunkSize);
+    // The line break before a '#' in column 0 stands before `at`, so that a chunk holds at least
+    // chunkSize characters of the text.
+    at -= 1;
+    for (;;) {
+        const std::size_t hash = pending.find("\n#", at);
+        if (hash == std::string::npos) {
+            // The last character may be the line break of a line still to come.
+            searchFrom = std::max(at, pending.empty() ? 0 : pending.size() - 1) + 1;
+            return std::string::npos;
+        }
+        const std::size_t lineEnd = pending.find('\n', hash + 1);
+        if (lineEnd == std::string::npos) {
+            searchFrom = hash + 1;
+            return std::string::npos;
+        }
+        if (ChunkedMinifyCanEndChunk(
+                std::string_view(pending).substr(hash + 1, lineEnd - hash - 1))) {
+            return hash + 1;
+        }
+        at = lineEnd;
+    }
+}
+
+void ChunkedMinifier::CutAt(const std::size_t lastLine) {
+    const std::size_t cut = pending.find('\n', lastLine) + 1;
+    auto chunk = std::make_unique<Chunk>();
+    chunk->isFirst = pendingIsFirst;
+    chunk->lastLine = lastLine;
+    std::string rest;
+    rest.reserve(chunkedMinifyLead.size() + (pending.size() - cut) + chunkSize);
+    rest.append(chunkedMinifyLead);
+    rest.append(pending, cut, std::string::npos);
+    pending.resize(cut);
+    chunk->text = std::move(pending);
+    pending = std::move(rest);
+    pendingIsFirst = false;
+    searchFrom = 0;
+    Dispatch(std::move(chunk));
+    DrainDone(false);
+}
+
+void ChunkedMinifier::Dispatch(std::unique_ptr<Chunk> chunk) {
+    Chunk& dispatched = *chunk;
+    inFlight.push_back(std::move(chunk));
+    if (workers.empty()) {
+        Run(dispatched);
+        dispatched.done = true;
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        waiting.push_back(&dispatched);
+    }
+    workAdded.notify_one();
+}
+
+void ChunkedMinifier::DrainDone(const bool waitForAll) {
+    while (!inFlight.empty()) {
+        Chunk& front = *inFlight.front();
+        if (!WaitFor(front, waitForAll || inFlight.size() > maxInFlight)) {
+            return;
+        }
+        if (front.failure) {
+            std::rethrow_exception(front.failure);
+        }
+        if (front.lastLine != std::string::npos && !front.endsCleanly) {
+            TakeBackChunks();
+            return;
+        }
+        // A chunk behind the lead line gives that line's '#' first, which the chunk before it
+        // wrote already.
+        const std::size_t skip = front.isFirst ? 0 : 1;
+        if (front.result.size() > skip) {
+            drain(std::string_view(front.result).substr(skip));
+        }
+        inFlight.pop_front();
+    }
+}
+
+bool ChunkedMinifier::WaitFor(Chunk& chunk, const bool mustWait) {
+    std::unique_lock<std::mutex> guard(lock);
+    while (!chunk.done) {
+        if (!mustWait) {
+            return false;
+        }
+        // Rather than wait idle, this thread minifies a chunk no worker has taken yet.
+        if (!waiting.empty()) {
+            Chunk* const taken = waiting.front();
+            waiting.pop_front();
+            guard.unlock();
+            RunAndMarkDone(*taken);
+            guard.lock();
+            continue;
+        }
+        workDone.wait(guard);
+    }
+    return true;
+}
+
+void ChunkedMinifier::TakeBackChunks() {
+    for (const std::unique_ptr<Chunk>& chunk : inFlight) {
+        WaitFor(*chunk, true);
+    }
+    std::string rest = std::move(inFlight.front()->text);
+    const bool restIsFirst = inFlight.front()->isFirst;
+    for (std::size_t at = 1; at < inFlight.size(); ++at) {
+        rest.append(inFlight[at]->text, chunkedMinifyLead.size(), std::string::npos);
+    }
+    // Empty once the last chunk has taken it.
+    const std::size_t pendingText = pendingIsFirst ? 0 : chunkedMinifyLead.size();
+    if (pending.size() > pendingText) {
+        rest.append(pending, pendingText, std::string::npos);
+    }
+    inFlight.clear();
+    pending = std::move(rest);
+    pendingIsFirst = restIsFirst;
+    cutsGivenUp = true;
+}
+
+void ChunkedMinifier::Run(Chunk& chunk) {
+    try {
+        if (chunk.lastLine != std::string::npos) {
+            chunk.endsCleanly = ChunkedMinifyEndsInDirective(chunk.text, chunk.lastLine);
+        }
+        // The progress lines are told once, for the whole text, by whoever minifies it.
+        RecordingStatus unheard;
+        // A copy: the text goes back to be minified with the next ones if its cut is given up.
+        chunk.result = Minify::ParseString(chunk.text, unheard);
+    } catch (...) {
+        chunk.failure = std::current_exception();
+    }
+}
+
+void ChunkedMinifier::RunAndMarkDone(Chunk& chunk) {
+    Run(chunk);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        chunk.done = true;
+    }
+    workDone.notify_all();
+}
+
+void ChunkedMinifier::Work() {
+    for (;;) {
+        Chunk* taken = nullptr;
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            workAdded.wait(guard, [this]() { return stopping || !waiting.empty(); });
+            if (stopping) {
+                return;
+            }
+            taken = waiting.front();
+            waiting.pop_front();
+        }
+        RunAndMarkDone(*taken);
+    }
+}
+
+void ChunkedMinifier::StopWorkers() {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    workAdded.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    workers.clear();
+}
