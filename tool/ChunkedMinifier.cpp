@@ -31,39 +31,66 @@ bool ChunkedMinifyCanEndChunk(const std::string_view line) {
     return last > ' ' && last != '\x7f';
 }
 
-/// `text` as the minifier reads its line ends: a carriage return before a line feed dropped,
-/// every other one a line feed.
-std::string ChunkedMinifyLineFed(const std::string& text) {
+/// Whether the line break at `lineBreak` continues its line, read with or without the carriage
+/// returns: the line after it would go on with that one.
+bool ChunkedMinifyEndsSplicedLine(const std::string& text, const std::size_t lineBreak) {
+    const std::size_t before =
+        lineBreak > 0 && text[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
+    return before > 0 && text[before - 1] == '\\';
+}
+
+/// `text` with every carriage return that no line feed follows turned into one, and, with
+/// `dropReturns`, every other one dropped.
+std::string ChunkedMinifyLineFed(const std::string& text, const bool dropReturns) {
     std::string lineFed;
     lineFed.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r') {
-            lineFed.push_back(text[at]);
-        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', from)) {
+        lineFed.append(text, from, at - from);
+        if (at + 1 == text.size() || text[at + 1] != '\n') {
             lineFed.push_back('\n');
+        } else if (!dropReturns) {
+            lineFed.push_back('\r');
         }
+        from = at + 1;
     }
+    lineFed.append(text, from, std::string::npos);
     return lineFed;
 }
 
-/// Whether the line at `lastLine`, the last of `text`, is read as a directive of its own, so that
-/// the text after it starts outside every comment and literal.
-bool ChunkedMinifyEndsInDirective(const std::string& text, std::size_t lastLine) {
-    std::string lineFed;
-    std::string_view read = text;
-    if (text.find('\r') != std::string::npos) {
-        // The last line holds no carriage return, so it ends the line-fed text as well.
-        lineFed = ChunkedMinifyLineFed(text);
-        lastLine = lineFed.size() - (text.size() - lastLine);
-        read = lineFed;
-    }
-    const DirectiveLines lines = CodeLexer::LexDirectives(read);
+/// Whether the lexer reads the line at `lastLine`, the last of `text`, as a directive of its own,
+/// so that the text after it starts outside every comment and literal.
+bool ChunkedMinifyLexesAsLastDirective(const std::string_view text, const std::size_t lastLine) {
+    const DirectiveLines lines = CodeLexer::LexDirectives(text);
     if (lines.directives.empty()) {
         return false;
     }
     const DirectiveLines::Directive& last = lines.directives.back();
     return !last.continuesEarlierDirective && !last.startsInsideComment &&
            last.commentPastEnd == DirectiveLines::npos && lines.ToRaw(last.textBegin) == lastLine;
+}
+
+/// `ChunkedMinifyLexesAsLastDirective` for `text` as the minifier reads it. It reads a carriage
+/// return that no line feed follows as a line end. Its first stage finds the comments with the
+/// other ones still there; the later stages read the text without them, where a backslash
+/// before one splices its line to the next: such a text must read alike both ways.
+bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t lastLine) {
+    bool hasLoneReturn = false;
+    bool hasSplicingReturn = false;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
+        hasLoneReturn = hasLoneReturn || at + 1 == text.size() || text[at + 1] != '\n';
+        hasSplicingReturn = hasSplicingReturn || (at > 0 && text[at - 1] == '\\');
+    }
+    // The last line holds no carriage return, so it ends every line-fed form of the text.
+    const std::size_t fromEnd = text.size() - lastLine;
+    const auto endsInDirective = [fromEnd](const std::string_view read) {
+        return ChunkedMinifyLexesAsLastDirective(read, read.size() - fromEnd);
+    };
+    if (!(hasLoneReturn ? endsInDirective(ChunkedMinifyLineFed(text, false))
+                        : endsInDirective(text))) {
+        return false;
+    }
+    return !hasSplicingReturn || endsInDirective(ChunkedMinifyLineFed(text, true));
 }
 
 } // namespace
@@ -131,7 +158,8 @@ std::size_t ChunkedMinifier::FindCut() {
             searchFrom = hash + 1;
             return std::string::npos;
         }
-        if (ChunkedMinifyCanEndChunk(
+        if (!ChunkedMinifyEndsSplicedLine(pending, hash) &&
+            ChunkedMinifyCanEndChunk(
                 std::string_view(pending).substr(hash + 1, lineEnd - hash - 1))) {
             return hash + 1;
         }

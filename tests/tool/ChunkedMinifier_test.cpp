@@ -44,6 +44,12 @@ const std::vector<std::string> junctionTexts = {
     "// c\r/* \n#define A\n#define B\n*/\nint a;\n#define C\n",
     "// c \\\r\n#define A\n#define B\nint a;\n",
     "#define A\r#define B\rint a;\r",
+    // A backslash before a carriage return splices only once the return is gone: the first
+    // stage still finds the comment after the literal, the later ones the literal going on.
+    "c = 'x \\\r\n/* open\n#define A\n#define B\n",
+    "c = 'x \\\r\n#define A\n#define B\n",
+    "c = 'x \\\r\n' R\"(\n#define A\n#define B\n)\";\n#define C\n",
+    "#define Q \\\r\n#define A\n#define B\nint a;\n",
     // Splices at the start of the line after the junction.
     "#define A\n\\\nint a;\n#define B\n\\\n#define C\n",
     "#define A\n  \\\n#define B\nx\n",
