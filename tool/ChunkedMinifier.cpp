@@ -58,10 +58,9 @@ std::string ChunkedMinifyLineFed(const std::string& text, const bool dropReturns
     return lineFed;
 }
 
-/// Whether the lexer reads the line at `lastLine`, the last of `text`, as a directive of its own,
-/// so that the text after it starts outside every comment and literal.
-bool ChunkedMinifyLexesAsLastDirective(const std::string_view text, const std::size_t lastLine) {
-    const DirectiveLines lines = CodeLexer::LexDirectives(text);
+/// Whether `lines`, lexed from a text, end with a directive of its own that begins at
+/// `lastLine`, so that the text after it starts outside every comment and literal.
+bool ChunkedMinifyEndsInOwnDirective(const DirectiveLines& lines, const std::size_t lastLine) {
     if (lines.directives.empty()) {
         return false;
     }
@@ -70,10 +69,36 @@ bool ChunkedMinifyLexesAsLastDirective(const std::string_view text, const std::s
            last.commentPastEnd == DirectiveLines::npos && lines.ToRaw(last.textBegin) == lastLine;
 }
 
-/// `ChunkedMinifyLexesAsLastDirective` for `text` as the minifier reads it. It reads a carriage
-/// return that no line feed follows as a line end. Its first stage finds the comments with the
-/// other ones still there; the later stages read the text without them, where a backslash
-/// before one splices its line to the next: such a text must read alike both ways.
+/// Whether every splice of `text` stands on a directive line of `lines`, lexed from it. The
+/// minifier joins the lines of a splice elsewhere, and the joined text may lex otherwise (a raw
+/// string's prefix and quote may meet), even past the end of the chunk.
+bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text,
+                                          const DirectiveLines& lines) {
+    std::size_t directive = 0;
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n') {
+            continue;
+        }
+        // The raw end of a directive that ends in a comment falls short of it, which only makes
+        // this stricter.
+        const auto rawEnd = [&lines](const DirectiveLines::Directive& d) {
+            return lines.ToRaw(d.textBegin + (d.end - d.begin) - 1) + 1;
+        };
+        while (directive < lines.directives.size() && rawEnd(lines.directives[directive]) <= at) {
+            ++directive;
+        }
+        if (directive == lines.directives.size() ||
+            lines.ToRaw(lines.directives[directive].textBegin) > at) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the minifier reads the line at `lastLine`, the last of `text`, as a directive of its
+/// own in every stage. It reads a carriage return that no line feed follows as a line end. Its
+/// first stage finds the comments with the other ones still there; the later stages read the
+/// text without them, where a backslash before one splices its line to the next.
 bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t lastLine) {
     bool hasLoneReturn = false;
     bool hasSplicingReturn = false;
@@ -81,16 +106,22 @@ bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t las
         hasLoneReturn = hasLoneReturn || at + 1 == text.size() || text[at + 1] != '\n';
         hasSplicingReturn = hasSplicingReturn || (at > 0 && text[at - 1] == '\\');
     }
+    if (!hasLoneReturn && !hasSplicingReturn) {
+        // Then both ways read the text alike.
+        const DirectiveLines lines = CodeLexer::LexDirectives(text);
+        return ChunkedMinifyEndsInOwnDirective(lines, lastLine) &&
+               ChunkedMinifySplicesOnlyInDirectives(text, lines);
+    }
     // The last line holds no carriage return, so it ends every line-fed form of the text.
     const std::size_t fromEnd = text.size() - lastLine;
-    const auto endsInDirective = [fromEnd](const std::string_view read) {
-        return ChunkedMinifyLexesAsLastDirective(read, read.size() - fromEnd);
-    };
-    if (!(hasLoneReturn ? endsInDirective(ChunkedMinifyLineFed(text, false))
-                        : endsInDirective(text))) {
+    const std::string kept = ChunkedMinifyLineFed(text, false);
+    if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(kept), kept.size() - fromEnd)) {
         return false;
     }
-    return !hasSplicingReturn || endsInDirective(ChunkedMinifyLineFed(text, true));
+    const std::string dropped = ChunkedMinifyLineFed(text, true);
+    const DirectiveLines lines = CodeLexer::LexDirectives(dropped);
+    return ChunkedMinifyEndsInOwnDirective(lines, dropped.size() - fromEnd) &&
+           ChunkedMinifySplicesOnlyInDirectives(dropped, lines);
 }
 
 } // namespace
@@ -189,7 +220,8 @@ void ChunkedMinifier::Dispatch(std::unique_ptr<Chunk> chunk) {
     Chunk& dispatched = *chunk;
     inFlight.push_back(std::move(chunk));
     if (workers.empty()) {
-        Run(dispatched);
+        // Every chunk before this one is handed on already.
+        Run(dispatched, false);
         dispatched.done = true;
         return;
     }
@@ -263,22 +295,26 @@ void ChunkedMinifier::TakeBackChunks() {
     cutsGivenUp = true;
 }
 
-void ChunkedMinifier::Run(Chunk& chunk) {
+void ChunkedMinifier::Run(Chunk& chunk, const bool mayBeTakenBack) {
     try {
         if (chunk.lastLine != std::string::npos) {
             chunk.endsCleanly = ChunkedMinifyEndsInDirective(chunk.text, chunk.lastLine);
+            if (!chunk.endsCleanly) {
+                return; // minified with the rest of the text instead
+            }
         }
         // The progress lines are told once, for the whole text, by whoever minifies it.
         RecordingStatus unheard;
-        // A copy: the text goes back to be minified with the next ones if its cut is given up.
-        chunk.result = Minify::ParseString(chunk.text, unheard);
+        // While a chunk before it may still give its cut up, the text must stay.
+        chunk.result = mayBeTakenBack ? Minify::ParseString(chunk.text, unheard)
+                                      : Minify::ParseString(std::move(chunk.text), unheard);
     } catch (...) {
         chunk.failure = std::current_exception();
     }
 }
 
 void ChunkedMinifier::RunAndMarkDone(Chunk& chunk) {
-    Run(chunk);
+    Run(chunk, true);
     {
         const std::lock_guard<std::mutex> guard(lock);
         chunk.done = true;

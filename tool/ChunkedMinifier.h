@@ -73,7 +73,9 @@ private:
     /// Gives up cutting: the text of every chunk from `inFlight`'s front on goes back into
     /// `pending`, to be minified as one.
     void TakeBackChunks();
-    static void Run(Chunk& chunk);
+    /// Minifies `chunk` if it ends cleanly (or is the last), keeping its text when
+    /// `mayBeTakenBack`.
+    static void Run(Chunk& chunk, bool mayBeTakenBack);
     void RunAndMarkDone(Chunk& chunk);
     /// A worker thread: minifies waiting chunks until stopped.
     void Work();

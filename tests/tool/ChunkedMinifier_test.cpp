@@ -50,6 +50,10 @@ const std::vector<std::string> junctionTexts = {
     "c = 'x \\\r\n#define A\n#define B\n",
     "c = 'x \\\r\n' R\"(\n#define A\n#define B\n)\";\n#define C\n",
     "#define Q \\\r\n#define A\n#define B\nint a;\n",
+    // A splice in code is joined, and what it joins may lex otherwise: here a raw string that
+    // runs to the end.
+    "s = R\"\\\n'( a\n#define A\nint  b;\n#define B\n",
+    "s = R\"\\\r'( a\r#define A\nint  b;\n#define B\n",
     // Splices at the start of the line after the junction.
     "#define A\n\\\nint a;\n#define B\n\\\n#define C\n",
     "#define A\n  \\\n#define B\nx\n",
