@@ -129,7 +129,7 @@ bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t las
 ChunkedMinifier::ChunkedMinifier(Drain handOn, const unsigned threads,
                                  const std::size_t smallestChunk)
     : drain(std::move(handOn)), chunkSize(std::max<std::size_t>(smallestChunk, 1)),
-      maxInFlight(std::size_t{2} * std::max(threads, 1U)) {
+      smallestCut(chunkSize), maxInFlight(std::size_t{2} * std::max(threads, 1U)) {
     for (unsigned started = 1; started < threads; ++started) {
         try {
             workers.emplace_back([this]() { Work(); });
@@ -145,19 +145,13 @@ ChunkedMinifier::~ChunkedMinifier() {
 
 void ChunkedMinifier::Append(const std::string_view part) {
     pending.append(part);
-    // A cut given up while the chunks cut before are done ends the cutting.
-    while (!cutsGivenUp) {
-        const std::size_t lastLine = FindCut();
-        if (lastLine == std::string::npos) {
-            return;
-        }
-        CutAt(lastLine);
-    }
+    CutWhereItCan();
 }
 
 void ChunkedMinifier::Finish() {
-    // A cut given up while the last chunks are done brings their text back once more.
-    while (!pending.empty()) {
+    // A cut given up while the last chunks are done brings their text back to be cut anew.
+    do {
+        CutWhereItCan();
         const bool holdsText = pendingIsFirst || pending.size() > chunkedMinifyLead.size();
         if (holdsText) {
             auto chunk = std::make_unique<Chunk>();
@@ -167,13 +161,22 @@ void ChunkedMinifier::Finish() {
         }
         pending.clear();
         DrainDone(true);
+    } while (!pending.empty());
+}
+
+void ChunkedMinifier::CutWhereItCan() {
+    for (;;) {
+        const std::size_t lastLine = FindCut();
+        if (lastLine == std::string::npos) {
+            return;
+        }
+        CutAt(lastLine);
     }
-    DrainDone(true);
 }
 
 std::size_t ChunkedMinifier::FindCut() {
     const std::size_t textStart = pendingIsFirst ? 0 : chunkedMinifyLead.size();
-    std::size_t at = std::max(searchFrom, textStart + chunkSize);
+    std::size_t at = std::max(searchFrom, textStart + smallestCut);
     // The line break before a '#' in column 0 stands before `at`, so that a chunk holds at least
     // chunkSize characters of the text.
     at -= 1;
@@ -212,6 +215,7 @@ void ChunkedMinifier::CutAt(const std::size_t lastLine) {
     pending = std::move(rest);
     pendingIsFirst = false;
     searchFrom = 0;
+    smallestCut = chunkSize;
     Dispatch(std::move(chunk));
     DrainDone(false);
 }
@@ -281,6 +285,9 @@ void ChunkedMinifier::TakeBackChunks() {
     }
     std::string rest = std::move(inFlight.front()->text);
     const bool restIsFirst = inFlight.front()->isFirst;
+    // Twice as far each time, so that a comment that never ends costs no more than twice its
+    // length in lexing before it is minified whole.
+    smallestCut = 2 * (rest.size() - (restIsFirst ? 0 : chunkedMinifyLead.size()));
     for (std::size_t at = 1; at < inFlight.size(); ++at) {
         rest.append(inFlight[at]->text, chunkedMinifyLead.size(), std::string::npos);
     }
@@ -292,7 +299,7 @@ void ChunkedMinifier::TakeBackChunks() {
     inFlight.clear();
     pending = std::move(rest);
     pendingIsFirst = restIsFirst;
-    cutsGivenUp = true;
+    searchFrom = 0;
 }
 
 void ChunkedMinifier::Run(Chunk& chunk, const bool mayBeTakenBack) {

@@ -22,8 +22,8 @@
 /// line break after such a line and reads the text after it as a fresh text, so each chunk but
 /// the first is minified behind a line that is only '#', whose minified form is dropped again.
 /// Whether the chunk's last line really is a directive (and not inside a block comment or a raw
-/// string begun earlier in the chunk) is checked by lexing the chunk; where it is not, the rest
-/// of the text is minified as one.
+/// string begun earlier in the chunk) is checked by lexing the chunk; where it is not, the chunk
+/// goes on to a cut at least twice as far on.
 class ChunkedMinifier {
 public:
     /// Takes the minified text, in pieces, in order.
@@ -70,9 +70,11 @@ private:
     /// Whether `chunk` is done; with `mustWait`, minifies waiting chunks on this thread or waits
     /// until it is.
     bool WaitFor(Chunk& chunk, bool mustWait);
-    /// Gives up cutting: the text of every chunk from `inFlight`'s front on goes back into
-    /// `pending`, to be minified as one.
+    /// Gives the front chunk's cut up: the text of every chunk from `inFlight`'s front on goes
+    /// back into `pending`, to be cut again further on.
     void TakeBackChunks();
+    /// Cuts chunks off `pending` while it holds a cut.
+    void CutWhereItCan();
     /// Minifies `chunk` if it ends cleanly (or is the last), keeping its text when
     /// `mayBeTakenBack`.
     static void Run(Chunk& chunk, bool mayBeTakenBack);
@@ -88,8 +90,9 @@ private:
     bool pendingIsFirst = true;
     /// One past where the search for a cut goes on in `pending`.
     std::size_t searchFrom = 0;
-    /// A chunk did not end where it could be cut: the rest is minified as one.
-    bool cutsGivenUp = false;
+    /// The least text a chunk cut from `pending` holds: `chunkSize`, or more after a chunk that
+    /// could not end where it was cut.
+    std::size_t smallestCut;
     /// How many chunks may be on their way at once.
     std::size_t maxInFlight;
 

@@ -95,8 +95,11 @@ TEST(ChunkedMinifier, CutsAtEveryDirectiveLineThatCanEndAChunk) {
         {"#define A\nint a;\n#define B\nint b;\n", 2},
         {"int a;\n#define A\nint b;\n#define B\nint c;\n#define C\nint d;\n", 4},
         {"int a;\n#define A \nint b;\n#include \"x\"\nint c;\n#define C\nint d;\n", 2},
-        // The first chunk's cut is given up, and the rest is minified as one.
+        // A cut inside a comment is given up; the next one is looked for twice as far on.
         {"int a;\n/*\n#define A\n*/ int b;\n#define B\nint c;\n", 1},
+        {"int a;\n/*\n#define A\n*/ int b;\n#define B\nint c; int d; int e; int f; int g;\n"
+         "#define C\nint h;\n#define D\nint i;\n",
+         3},
     };
     for (const Case& row : cases) {
         for (const unsigned threads : {1U, 4U}) {
