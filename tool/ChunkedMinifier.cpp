@@ -114,8 +114,10 @@ bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t las
     }
     // The last line holds no carriage return, so it ends every line-fed form of the text.
     const std::size_t fromEnd = text.size() - lastLine;
-    const std::string kept = ChunkedMinifyLineFed(text, false);
-    if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(kept), kept.size() - fromEnd)) {
+    const std::string kept = hasLoneReturn ? ChunkedMinifyLineFed(text, false) : std::string();
+    const std::string_view firstRead = hasLoneReturn ? std::string_view(kept) : text;
+    if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(firstRead),
+                                         firstRead.size() - fromEnd)) {
         return false;
     }
     const std::string dropped = ChunkedMinifyLineFed(text, true);
