@@ -1,5 +1,6 @@
 #include "ChunkedMinifier.h"
 
+#include "CharacterClass.h"
 #include "CodeLexer.h"
 #include "DirectiveLines.h"
 #include "Minify.h"
@@ -69,27 +70,60 @@ bool ChunkedMinifyEndsInOwnDirective(const DirectiveLines& lines, const std::siz
            last.commentPastEnd == DirectiveLines::npos && lines.ToRaw(last.textBegin) == lastLine;
 }
 
+/// Where the directive `directive` of `lines` holds the character at `raw` of the text they were
+/// lexed from; npos when it holds none there (the character is in a comment, or not on it).
+std::size_t ChunkedMinifyDirectiveTextAt(const DirectiveLines& lines,
+                                         const DirectiveLines::Directive& directive,
+                                         const std::size_t raw) {
+    std::size_t low = directive.textBegin;
+    std::size_t high = directive.textBegin + (directive.end - directive.begin);
+    // The raw positions of a directive's characters ascend.
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (lines.ToRaw(middle) < raw) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const std::size_t end = directive.textBegin + (directive.end - directive.begin);
+    return low < end && lines.ToRaw(low) == raw ? low : std::string::npos;
+}
+
 /// Whether every splice of `text` stands on a directive line of `lines`, lexed from it. The
 /// minifier joins the lines of a splice elsewhere, and the joined text may lex otherwise (a raw
-/// string's prefix and quote may meet), even past the end of the chunk.
-bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text,
-                                          const DirectiveLines& lines) {
+/// string's prefix and quote may meet), even past the end of the chunk. With
+/// `returnsReadAlike`, a backslash before a carriage return and a line feed must be read alike
+/// whether it splices or not: on a directive line, outside comments and literals, after a blank
+/// that ends the token before it.
+bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text, const DirectiveLines& lines,
+                                          const bool returnsReadAlike = false) {
     std::size_t directive = 0;
+    const auto rawEnd = [&lines](const DirectiveLines::Directive& d) {
+        // Short of a comment the directive ends in, which only makes this stricter.
+        return lines.ToRaw(d.textBegin + (d.end - d.begin) - 1) + 1;
+    };
     for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) {
-        if (at + 1 == text.size() || text[at + 1] != '\n') {
+        const bool splices = at + 1 < text.size() && text[at + 1] == '\n';
+        const bool splicesOnceReturnIsGone = returnsReadAlike && at + 2 < text.size() &&
+                                             text[at + 1] == '\r' && text[at + 2] == '\n';
+        if (!splices && !splicesOnceReturnIsGone) {
             continue;
         }
-        // The raw end of a directive that ends in a comment falls short of it, which only makes
-        // this stricter.
-        const auto rawEnd = [&lines](const DirectiveLines::Directive& d) {
-            return lines.ToRaw(d.textBegin + (d.end - d.begin) - 1) + 1;
-        };
         while (directive < lines.directives.size() && rawEnd(lines.directives[directive]) <= at) {
             ++directive;
         }
         if (directive == lines.directives.size() ||
             lines.ToRaw(lines.directives[directive].textBegin) > at) {
             return false;
+        }
+        if (splicesOnceReturnIsGone) {
+            const std::size_t held =
+                ChunkedMinifyDirectiveTextAt(lines, lines.directives[directive], at);
+            if (held == std::string::npos || lines.IsInLiteral(held) ||
+                !CharacterClass::IsBlank(text[at - 1])) {
+                return false;
+            }
         }
     }
     return true;
@@ -106,19 +140,27 @@ bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t las
         hasLoneReturn = hasLoneReturn || at + 1 == text.size() || text[at + 1] != '\n';
         hasSplicingReturn = hasSplicingReturn || (at > 0 && text[at - 1] == '\\');
     }
-    if (!hasLoneReturn && !hasSplicingReturn) {
-        // Then both ways read the text alike.
-        const DirectiveLines lines = CodeLexer::LexDirectives(text);
-        return ChunkedMinifyEndsInOwnDirective(lines, lastLine) &&
-               ChunkedMinifySplicesOnlyInDirectives(text, lines);
-    }
     // The last line holds no carriage return, so it ends every line-fed form of the text.
     const std::size_t fromEnd = text.size() - lastLine;
-    const std::string kept = hasLoneReturn ? ChunkedMinifyLineFed(text, false) : std::string();
-    const std::string_view firstRead = hasLoneReturn ? std::string_view(kept) : text;
-    if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(firstRead),
-                                         firstRead.size() - fromEnd)) {
-        return false;
+    if (!hasLoneReturn) {
+        // Then both ways read the text alike, unless a backslash before a carriage return starts
+        // something that goes on once it splices.
+        const DirectiveLines lines = CodeLexer::LexDirectives(text);
+        if (!ChunkedMinifyEndsInOwnDirective(lines, lastLine)) {
+            return false;
+        }
+        if (ChunkedMinifySplicesOnlyInDirectives(text, lines, true)) {
+            return true;
+        }
+        if (!hasSplicingReturn) {
+            return false;
+        }
+    } else {
+        const std::string kept = ChunkedMinifyLineFed(text, false);
+        if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(kept),
+                                             kept.size() - fromEnd)) {
+            return false;
+        }
     }
     const std::string dropped = ChunkedMinifyLineFed(text, true);
     const DirectiveLines lines = CodeLexer::LexDirectives(dropped);
@@ -180,7 +222,7 @@ std::size_t ChunkedMinifier::FindCut() {
     const std::size_t textStart = pendingIsFirst ? 0 : chunkedMinifyLead.size();
     std::size_t at = std::max(searchFrom, textStart + smallestCut);
     // The line break before a '#' in column 0 stands before `at`, so that a chunk holds at least
-    // chunkSize characters of the text.
+    // smallestCut characters of the text.
     at -= 1;
     for (;;) {
         const std::size_t hash = pending.find("\n#", at);
@@ -282,6 +324,14 @@ bool ChunkedMinifier::WaitFor(Chunk& chunk, const bool mustWait) {
 }
 
 void ChunkedMinifier::TakeBackChunks() {
+    {
+        // The chunks no worker has begun are not minified at all: their text goes back too.
+        const std::lock_guard<std::mutex> guard(lock);
+        for (Chunk* const untouched : waiting) {
+            untouched->done = true;
+        }
+        waiting.clear();
+    }
     for (const std::unique_ptr<Chunk>& chunk : inFlight) {
         WaitFor(*chunk, true);
     }

@@ -50,6 +50,15 @@ const std::vector<std::string> junctionTexts = {
     "c = 'x \\\r\n#define A\n#define B\n",
     "c = 'x \\\r\n' R\"(\n#define A\n#define B\n)\";\n#define C\n",
     "#define Q \\\r\n#define A\n#define B\nint a;\n",
+    // A backslash before a carriage return on a directive line: read alike with and without the
+    // return only after a blank, outside literals and comments.
+    "#define M(a) \\\r\n  (a)\r\n#define B\r\nint x;\r\n#define C\r\nint y;\r\n",
+    "#define N 1\\\r\n' /* x\n#define A\n#define B\n",
+    "#define N 1\\\r\n'0' /* x\n#define A\n#define B\n",
+    "#define S 'a \\\r\n b /* c\n#define A\n#define B\n",
+    "#define S \"a \\\r\n b' /* c\n#define A\n#define B\n",
+    "#define S // c \\\r\n/* x\n#define A\n#define B\n",
+    "#define S /* c */\\\r\n/* x\n#define A\n#define B\n",
     // A splice in code is joined, and what it joins may lex otherwise: here a raw string that
     // runs to the end.
     "s = R\"\\\n'( a\n#define A\nint  b;\n#define B\n",
