@@ -40,22 +40,15 @@ bool ChunkedMinifyEndsSplicedLine(const std::string& text, const std::size_t lin
     return before > 0 && text[before - 1] == '\\';
 }
 
-/// `text` with every carriage return that no line feed follows turned into one, and, with
-/// `dropReturns`, every other one dropped.
-std::string ChunkedMinifyLineFed(const std::string& text, const bool dropReturns) {
-    std::string lineFed;
-    lineFed.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', from)) {
-        lineFed.append(text, from, at - from);
-        if (at + 1 == text.size() || text[at + 1] != '\n') {
-            lineFed.push_back('\n');
-        } else if (!dropReturns) {
-            lineFed.push_back('\r');
+/// `text` with every carriage return that no line feed follows turned into one.
+std::string ChunkedMinifyLineFed(const std::string& text) {
+    std::string lineFed = text;
+    for (std::size_t at = lineFed.find('\r'); at != std::string::npos;
+         at = lineFed.find('\r', at + 1)) {
+        if (at + 1 == lineFed.size() || lineFed[at + 1] != '\n') {
+            lineFed[at] = '\n';
         }
-        from = at + 1;
     }
-    lineFed.append(text, from, std::string::npos);
     return lineFed;
 }
 
@@ -90,41 +83,59 @@ std::size_t ChunkedMinifyDirectiveTextAt(const DirectiveLines& lines,
     return low < end && lines.ToRaw(low) == raw ? low : std::string::npos;
 }
 
+/// Whether `line` holds nothing that could begin or end a literal or a comment, or splice.
+bool ChunkedMinifyIsPlainCode(const std::string_view line) {
+    return line.find_first_of("\"'/\\?\r") == std::string_view::npos;
+}
+
 /// Whether every splice of `text` stands on a directive line of `lines`, lexed from it. The
 /// minifier joins the lines of a splice elsewhere, and the joined text may lex otherwise (a raw
-/// string's prefix and quote may meet), even past the end of the chunk. With
-/// `returnsReadAlike`, a backslash before a carriage return and a line feed must be read alike
-/// whether it splices or not: on a directive line, outside comments and literals, after a blank
-/// that ends the token before it.
-bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text, const DirectiveLines& lines,
-                                          const bool returnsReadAlike = false) {
+/// string's prefix and quote may meet), even past the end of the chunk. A backslash before a
+/// carriage return and a line feed splices only once the return is gone, after the first stage
+/// found the comments: it must read alike whether it splices or not. It stands after a blank
+/// that ends the token before it, on a directive line outside comments and literals, or on a
+/// line that such a backslash continues and that holds plain code up to it.
+bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text,
+                                          const DirectiveLines& lines) {
     std::size_t directive = 0;
     const auto rawEnd = [&lines](const DirectiveLines::Directive& d) {
         // Short of a comment the directive ends in, which only makes this stricter.
         return lines.ToRaw(d.textBegin + (d.end - d.begin) - 1) + 1;
     };
+    // Where the line begins that the last backslash before a carriage return continues.
+    std::size_t continued = std::string::npos;
     for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) {
         const bool splices = at + 1 < text.size() && text[at + 1] == '\n';
-        const bool splicesOnceReturnIsGone = returnsReadAlike && at + 2 < text.size() &&
-                                             text[at + 1] == '\r' && text[at + 2] == '\n';
+        const bool splicesOnceReturnIsGone =
+            at + 2 < text.size() && text[at + 1] == '\r' && text[at + 2] == '\n';
         if (!splices && !splicesOnceReturnIsGone) {
             continue;
         }
         while (directive < lines.directives.size() && rawEnd(lines.directives[directive]) <= at) {
             ++directive;
         }
-        if (directive == lines.directives.size() ||
-            lines.ToRaw(lines.directives[directive].textBegin) > at) {
-            return false;
-        }
-        if (splicesOnceReturnIsGone) {
-            const std::size_t held =
-                ChunkedMinifyDirectiveTextAt(lines, lines.directives[directive], at);
-            if (held == std::string::npos || lines.IsInLiteral(held) ||
-                !CharacterClass::IsBlank(text[at - 1])) {
+        const bool onDirective = directive < lines.directives.size() &&
+                                 lines.ToRaw(lines.directives[directive].textBegin) <= at;
+        if (splices) {
+            if (!onDirective) {
                 return false;
             }
+            continue;
         }
+        const std::size_t lineStart = text.rfind('\n', at) + 1;
+        const bool readsAlike =
+            CharacterClass::IsBlank(text[at - 1]) &&
+            (lineStart == continued
+                 ? ChunkedMinifyIsPlainCode(text.substr(lineStart, at - lineStart))
+                 : onDirective && [&]() {
+                       const std::size_t held =
+                           ChunkedMinifyDirectiveTextAt(lines, lines.directives[directive], at);
+                       return held != std::string::npos && !lines.IsInLiteral(held);
+                   }());
+        if (!readsAlike) {
+            return false;
+        }
+        continued = at + 3;
     }
     return true;
 }
@@ -132,40 +143,22 @@ bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text, const Dir
 /// Whether the minifier reads the line at `lastLine`, the last of `text`, as a directive of its
 /// own in every stage. It reads a carriage return that no line feed follows as a line end. Its
 /// first stage finds the comments with the other ones still there; the later stages read the
-/// text without them, where a backslash before one splices its line to the next.
+/// text without them, where a backslash before one splices its line to the next: only a text
+/// whose every such backslash reads alike both ways is read here, once.
 bool ChunkedMinifyEndsInDirective(const std::string& text, const std::size_t lastLine) {
     bool hasLoneReturn = false;
-    bool hasSplicingReturn = false;
     for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
-        hasLoneReturn = hasLoneReturn || at + 1 == text.size() || text[at + 1] != '\n';
-        hasSplicingReturn = hasSplicingReturn || (at > 0 && text[at - 1] == '\\');
-    }
-    // The last line holds no carriage return, so it ends every line-fed form of the text.
-    const std::size_t fromEnd = text.size() - lastLine;
-    if (!hasLoneReturn) {
-        // Then both ways read the text alike, unless a backslash before a carriage return starts
-        // something that goes on once it splices.
-        const DirectiveLines lines = CodeLexer::LexDirectives(text);
-        if (!ChunkedMinifyEndsInOwnDirective(lines, lastLine)) {
-            return false;
-        }
-        if (ChunkedMinifySplicesOnlyInDirectives(text, lines, true)) {
-            return true;
-        }
-        if (!hasSplicingReturn) {
-            return false;
-        }
-    } else {
-        const std::string kept = ChunkedMinifyLineFed(text, false);
-        if (!ChunkedMinifyEndsInOwnDirective(CodeLexer::LexDirectives(kept),
-                                             kept.size() - fromEnd)) {
-            return false;
+        if (at + 1 == text.size() || text[at + 1] != '\n') {
+            hasLoneReturn = true;
+            break;
         }
     }
-    const std::string dropped = ChunkedMinifyLineFed(text, true);
-    const DirectiveLines lines = CodeLexer::LexDirectives(dropped);
-    return ChunkedMinifyEndsInOwnDirective(lines, dropped.size() - fromEnd) &&
-           ChunkedMinifySplicesOnlyInDirectives(dropped, lines);
+    const std::string lineFed = hasLoneReturn ? ChunkedMinifyLineFed(text) : std::string();
+    const std::string_view read = hasLoneReturn ? std::string_view(lineFed) : text;
+    // The last line holds no carriage return, so it ends the line-fed text as well.
+    const DirectiveLines lines = CodeLexer::LexDirectives(read);
+    return ChunkedMinifyEndsInOwnDirective(lines, read.size() - (text.size() - lastLine)) &&
+           ChunkedMinifySplicesOnlyInDirectives(read, lines);
 }
 
 } // namespace
