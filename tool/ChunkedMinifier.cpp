@@ -124,7 +124,7 @@ bool ChunkedMinifySplicesOnlyInDirectives(const std::string_view text,
         }
         const std::size_t lineStart = text.rfind('\n', at) + 1;
         const bool readsAlike =
-            CharacterClass::IsBlank(text[at - 1]) &&
+            at > 0 && CharacterClass::IsBlank(text[at - 1]) &&
             (lineStart == continued
                  ? ChunkedMinifyIsPlainCode(text.substr(lineStart, at - lineStart))
                  : onDirective && [&]() {
@@ -229,9 +229,12 @@ std::size_t ChunkedMinifier::FindCut() {
             searchFrom = hash + 1;
             return std::string::npos;
         }
-        if (!ChunkedMinifyEndsSplicedLine(pending, hash) &&
-            ChunkedMinifyCanEndChunk(
-                std::string_view(pending).substr(hash + 1, lineEnd - hash - 1))) {
+        std::string_view line = std::string_view(pending).substr(hash + 1, lineEnd - hash - 1);
+        // A carriage return before the line feed goes in every stage.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!ChunkedMinifyEndsSplicedLine(pending, hash) && ChunkedMinifyCanEndChunk(line)) {
             return hash + 1;
         }
         at = lineEnd;

@@ -59,6 +59,16 @@ const std::vector<std::string> junctionTexts = {
     "#define S \"a \\\r\n b' /* c\n#define A\n#define B\n",
     "#define S // c \\\r\n/* x\n#define A\n#define B\n",
     "#define S /* c */\\\r\n/* x\n#define A\n#define B\n",
+    // A macro continued over lines that end in a backslash and a carriage return: a literal on
+    // a line it continues goes on once the return is gone, and a comment may then begin.
+    "#define M(a) \\\r\n  do { \\\r\n  } while (0)\r\n#define B\r\nint x;\r\n#define C\r\n",
+    "#define M(a) \\\r\n  c = 'x \\\r\n y' /* c\r\n#define A\r\n#define B\r\n*/\r\n",
+    "#define M(a) \\\r\n  s = \"x \\\r\n y\" /* c\r\n#define A\r\n#define B\r\n",
+    "#define M(a) \\\r\n  x \\\r\n#define A\r\n#define B\r\n",
+    "#define S 'a \\\r\n b' /* c\r\n#define A\r\n#define B\r\n*/\r\n#define C\r\n",
+    "#define S \"a \\\r\n b\" /* c\r\n#define A\r\n#define B\r\n*/\r\n#define C\r\n",
+    "#define N 1\\\r\n'0' /* x\r\n#define A\r\n#define B\r\n*/\r\n#define C\r\n",
+    "#define N x\\\r\n'0' /* x\r\n#define A\r\n#define B\r\n*/\r\n#define C\r\n",
     // A splice in code is joined, and what it joins may lex otherwise: here a raw string that
     // runs to the end.
     "s = R\"\\\n'( a\n#define A\nint  b;\n#define B\n",
