@@ -191,8 +191,9 @@ const std::vector<CommandlineOption>& CommandlineOptionTable() {
              ".cpp file then needs no header.",
              flag, CommandlineReadInto(&RunOptions::inlineIncludes)},
             {"--jobs", "-j",
-             "Read and scan the files with this many threads. 1 reads them one after another; "
-             "without the option, one per hardware thread. The output is the same either way.",
+             "Work with this many threads: reading the entry files, stripping comments and "
+             "minifying. 1 does all of it on one thread; without the option, one per hardware "
+             "thread. The output is the same either way.",
              ParamConstraint(true, DATA_TYPE::INT, Words{}, false, Words{}),
              CommandlineReadInto(&RunOptions::jobs)},
         });
