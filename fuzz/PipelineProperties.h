@@ -61,8 +61,8 @@ public:
 
         std::vector<std::shared_ptr<File>>& files = FileDictionary::GetAllFiles();
         for (const std::shared_ptr<File>& file : files) {
-            CheckStoredText(file->originalContent, ReadDisk(file->path.ToString('/')),
-                            file->path.ToString('/'));
+            CheckStoredText(file->ExtraOrEmpty().originalContent,
+                            ReadDisk(file->path.ToString('/')), file->path.ToString('/'));
         }
         if ((stages & 1) != 0) {
             CommentStripper::ParseFiles(files, status);

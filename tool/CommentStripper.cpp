@@ -246,7 +246,7 @@ void CommentStripper::TellStripping(const File& file, Status& status) {
 }
 
 void CommentStripper::Rewrite(File& file) {
-    LineOrigins::Builder origins(file.lineOrigins);
+    LineOrigins::Builder origins(file.ExtraOrEmpty().lineOrigins);
     Result stripped = Strip(file.content, origins);
     // The culler reads the result's directive lines from this lex where they can be told from it,
     // and lexes the result anew where they cannot.
@@ -264,7 +264,7 @@ void CommentStripper::Rewrite(File& file) {
     } else {
         file.content = std::move(stripped.text);
     }
-    file.lineOrigins = std::move(origins).Build();
+    file.Extra().lineOrigins = std::move(origins).Build();
 }
 
 CommentStripper::Result CommentStripper::Strip(const std::string& content,

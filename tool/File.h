@@ -43,22 +43,31 @@ public:
         std::size_t culledAt = static_cast<std::size_t>(-1);
     };
 
+    /// What only some modes keep of a file. Most runs keep none of it, and many small files
+    /// would each carry its empty fields otherwise, so the record is made when a mode first sets
+    /// something in it.
+    struct Extras {
+        /// The text as read, where loading keeps it (only a stage that rewrites `content` makes
+        /// it differ); never changed afterwards.
+        std::string originalContent;
+        /// The line of the text as read each line of the working text comes from (of the culled
+        /// text, once culled); every stage that removes or joins lines renumbers it, the culler
+        /// only when line marks are wanted (IncludeCuller::KeepLineOrigins).
+        LineOrigins lineOrigins;
+        /// The lines of the text as read, counted when the loader scanned it while scans count
+        /// lines.
+        LineCount linesAsRead;
+    };
+
     Path path;
     /// The file's place in the dictionary's load order, counted from 0: stages that keep
     /// something per file index by it instead of hashing the file's address.
     std::size_t loadNumber = 0;
-    /// The text as read, where loading keeps it (only a stage that rewrites `content` makes it
-    /// differ); never changed afterwards.
-    std::string originalContent;
     /// The working text that stages rewrite in place.
     std::string content;
     /// Set by the culler: `content` without the includes of project files, as the layouts emit
     /// it.
     CulledText culled;
-    /// The line of `originalContent` each line of the working text comes from (of the culled
-    /// text, once culled); every stage that removes or joins lines renumbers it, the culler only
-    /// when line marks are wanted (IncludeCuller::KeepLineOrigins).
-    LineOrigins lineOrigins;
     std::vector<IncludeStatement> includes;
     /// The include directives whose lines culling removes, in text order: those that name a
     /// project file and those with empty quotes. Set when the loader parses the file, in place of
@@ -70,8 +79,6 @@ public:
     /// the loader's `cuts`: a text read ahead and not parsed yet, or a stage's rewritten text.
     /// The culler scans the text afresh when neither tells its lines.
     std::unique_ptr<IncludeScan> scanOfContent;
-    /// The lines of the text as read, counted when the loader scanned it while scans count lines.
-    LineCount linesAsRead;
     /// For a `#pragma once` file, that directive's stretch (npos otherwise): in `content` as the
     /// loader found it, in the culled text once culled.
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
@@ -116,11 +123,28 @@ public:
         }
     }
 
+    /// The record of what only some modes keep, made on first use.
+    Extras& Extra() {
+        if (!extras) {
+            extras = std::make_unique<Extras>();
+        }
+        return *extras;
+    }
+
+    /// The record of what only some modes keep, or an empty one where none was made.
+    const Extras& ExtraOrEmpty() const {
+        static const Extras none;
+        return extras ? *extras : none;
+    }
+
     /// The text as read: `originalContent` where loading kept it, else `content`, which then no
     /// stage has rewritten. A kept empty text leaves `content` empty as well.
     const std::string& TextAsRead() const {
-        return originalContent.empty() ? content : originalContent;
+        return extras && !extras->originalContent.empty() ? extras->originalContent : content;
     }
+
+private:
+    std::unique_ptr<Extras> extras;
 };
 
 class HeaderFile : public File {};

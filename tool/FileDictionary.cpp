@@ -66,7 +66,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
         lookup_identities.Insert(FileIdentity::Hash()(*file->identity), files.size() - 1);
     }
     if (keepsTextsAsRead) {
-        file->originalContent = file->content;
+        file->Extra().originalContent = file->content;
     }
     return file;
 }

@@ -117,7 +117,10 @@ void FileLoader::ParseIncludes(const std::shared_ptr<File>& file, Status& status
     file->guard = scan.context.guard;
     file->pragmaBegin = scan.context.pragmaBegin;
     file->pragmaEnd = scan.context.pragmaEnd;
-    file->linesAsRead = scan.lines;
+    // A scan that counts no lines leaves the record of what only some modes keep unmade.
+    if (scan.lines.Lines() != 0) {
+        file->Extra().linesAsRead = scan.lines;
+    }
     // What culling needs of the scan is in `cuts` now; the scan itself would hold every
     // directive's text and surroundings until then, file after file.
     file->scanOfContent.reset();

@@ -156,19 +156,10 @@ void Framework::Pipeline() {
     }
 }
 
-void Framework::ReleaseFileTexts(std::string File::*text,
-                                 const std::function<bool(const File&)>& unneeded) {
-    for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
-        if (!unneeded || unneeded(*file)) {
-            std::string().swap((*file).*text);
-        }
-    }
-}
-
 void Framework::ReleaseWorkingTexts(const std::function<bool(const File&)>& unneeded) {
-    ReleaseFileTexts(&File::content, unneeded);
     for (const std::shared_ptr<File>& file : FileDictionary::GetAllFiles()) {
         if (!unneeded || unneeded(*file)) {
+            std::string().swap(file->content);
             // Small per file, but many files hold as much as a text.
             file->culled = CulledText();
         }
@@ -659,14 +650,14 @@ void Framework::CountLoc() {
     std::size_t sourceLines = 0;
     std::size_t blankLines = 0;
     for (const auto& file : FileDictionary::GetAllFiles()) {
-        const std::size_t lines = file->linesAsRead.Lines();
+        const std::size_t lines = file->ExtraOrEmpty().linesAsRead.Lines();
         totalLines += lines;
         if (file->type == FILE_TYPE::HEADER) {
             headerLines += lines;
         } else if (file->type == FILE_TYPE::SOURCE) {
             sourceLines += lines;
         }
-        blankLines += file->linesAsRead.BlankLines();
+        blankLines += file->ExtraOrEmpty().linesAsRead.BlankLines();
     }
     std::cout << LocReport(totalLines, headerLines, sourceLines, blankLines) << std::flush;
 }

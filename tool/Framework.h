@@ -36,11 +36,8 @@ private:
     /// maxWorkerThreads.
     unsigned WorkerThreads() const;
     static constexpr long long maxWorkerThreads = 256;
-    /// Frees `text` of every loaded file (of those `unneeded` accepts, when given), for a text that
-    /// no later stage reads.
-    static void ReleaseFileTexts(std::string File::*text,
-                                 const std::function<bool(const File&)>& unneeded = nullptr);
-    /// `ReleaseFileTexts` of the working texts, with the culled stretches told over them.
+    /// Frees the working texts of every loaded file (of those `unneeded` accepts, when given),
+    /// with the culled stretches told over them, once no later stage reads them.
     static void ReleaseWorkingTexts(const std::function<bool(const File&)>& unneeded = nullptr);
 
     /// The layout step: fills `outputs` with the files this run produces, merged.

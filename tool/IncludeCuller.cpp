@@ -103,7 +103,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     // Only line marks read the origins; without them the culled lines need not be told.
     std::optional<LineOrigins::Builder> origins;
     if (keepsLineOrigins) {
-        origins.emplace(file->lineOrigins);
+        origins.emplace(file->ExtraOrEmpty().lineOrigins);
         origins->ExpectCuts(linesToSkip.size());
     }
     std::size_t line = 1;
@@ -147,7 +147,7 @@ void IncludeCuller::RemoveFoundLines(std::shared_ptr<File>& file) {
     std::vector<IncludeCut>().swap(file->cuts);
     file->cutsKnown = File::CutsKnown::Culled;
     if (origins) {
-        file->lineOrigins = std::move(*origins).Build();
+        file->Extra().lineOrigins = std::move(*origins).Build();
     }
     // A pragma that could not be placed in the culled text cannot be replaced there either.
     if (guard == IncludeGuard::PragmaOnce &&

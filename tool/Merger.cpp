@@ -237,14 +237,15 @@ void Merger::AppendWithLineDirectives(OutputText& merged, const File& file, cons
         std::size_t at = 0;
         while (at < part.size()) {
             if (startsLine && line > 1 &&
-                file.lineOrigins.OriginalLineOf(line) !=
-                    file.lineOrigins.OriginalLineOf(line - 1) + 1) {
+                file.ExtraOrEmpty().lineOrigins.OriginalLineOf(line) !=
+                    file.ExtraOrEmpty().lineOrigins.OriginalLineOf(line - 1) + 1) {
                 directiveDue = true;
             }
             // A directive stands on a line of its own, and not after a splice that would join
             // it.
             if (directiveDue && startsLine && merged.AtLineStart() && !merged.EndsInSplice()) {
-                merged.Append(LineDirective(file.lineOrigins.OriginalLineOf(line), keyText));
+                merged.Append(
+                    LineDirective(file.ExtraOrEmpty().lineOrigins.OriginalLineOf(line), keyText));
                 directiveDue = false;
             }
             const std::size_t lineBreak = part.find('\n', at);

@@ -16,7 +16,7 @@ std::shared_ptr<File> FileWithContent(const std::string& path, const std::string
     auto file = std::make_shared<File>();
     file->path = Path(path);
     file->content = content;
-    file->originalContent = content;
+    file->Extra().originalContent = content;
     file->type = SOURCE;
     return file;
 }
@@ -89,8 +89,8 @@ TEST(CommentStripper, ParseFilesStripsEachFileAndLogsItsKeyText) {
                               "[Module: CommentStripper] Stripping comments from file: ./b.h\n");
     EXPECT_EQ(files[0]->content, "a;  \n");
     EXPECT_EQ(files[1]->content, "b;\n");
-    EXPECT_EQ(files[0]->originalContent, "a; // x\n");
-    EXPECT_EQ(files[1]->originalContent, "// y\nb;\n");
+    EXPECT_EQ(files[0]->ExtraOrEmpty().originalContent, "a; // x\n");
+    EXPECT_EQ(files[1]->ExtraOrEmpty().originalContent, "// y\nb;\n");
 }
 
 // The directive lines of the stripped text come from the lex that strips it, moved up past the
@@ -180,8 +180,8 @@ TEST(CommentStripper, ParseFilesGivesTheSameTextsAndLinesOnAnyNumberOfThreads) {
             EXPECT_EQ(many[at]->content, one[at]->content) << threads << " threads, file " << at;
             EXPECT_EQ(many[at]->content, Stripped(texts[at])) << threads << " threads, file " << at;
             EXPECT_EQ(many[at]->scanOfContent != nullptr, one[at]->scanOfContent != nullptr);
-            EXPECT_EQ(many[at]->lineOrigins.Stretches().size(),
-                      one[at]->lineOrigins.Stretches().size());
+            EXPECT_EQ(many[at]->ExtraOrEmpty().lineOrigins.Stretches().size(),
+                      one[at]->ExtraOrEmpty().lineOrigins.Stretches().size());
         }
     }
 }

@@ -73,7 +73,7 @@ TEST_F(FileDictionaryTest, StoresTextWithLineEndOnEveryLine) {
         Write(name, c.disk);
         const auto file = FileDictionary::EzLoad(Path(name), status);
         EXPECT_EQ(file->content, c.stored) << "row " << row - 1;
-        EXPECT_EQ(file->originalContent, c.stored) << "row " << row - 1;
+        EXPECT_EQ(file->ExtraOrEmpty().originalContent, c.stored) << "row " << row - 1;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileDictionaryTest, UnreadableFileStaysRegisteredEmpty) {
     EXPECT_EQ(file->type, HEADER);
     EXPECT_EQ(file->Directory(), Path("sub"));
     EXPECT_EQ(file->content, "");
-    EXPECT_EQ(file->originalContent, "");
+    EXPECT_EQ(file->ExtraOrEmpty().originalContent, "");
     EXPECT_EQ(FileDictionary::EzLoad(Path("sub/x.h"), status), file);
 }
 
@@ -166,9 +166,9 @@ TEST_F(FileDictionaryTest, KeepsTheTextsAsReadOnlyWhileAskedTo) {
     FileDictionary::KeepTextsAsRead(false);
     const auto dropped = FileDictionary::EzLoad(Path("dropped.h"), status);
     EXPECT_EQ(kept->content, "a\n");
-    EXPECT_EQ(kept->originalContent, "a\n");
+    EXPECT_EQ(kept->ExtraOrEmpty().originalContent, "a\n");
     EXPECT_EQ(dropped->content, "b\n");
-    EXPECT_EQ(dropped->originalContent, "");
+    EXPECT_EQ(dropped->ExtraOrEmpty().originalContent, "");
 }
 
 TEST_F(FileDictionaryTest, ReadsThroughTheReaderUnderKeyText) {

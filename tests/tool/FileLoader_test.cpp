@@ -226,7 +226,7 @@ TEST_F(FileLoaderTest, ByteOrderMarkDoesNotHideTheFirstInclude) {
     FileLoader::LoadFile(Path("a.cpp"), status);
     EXPECT_EQ(KeyTexts(FileDictionary::GetAllFiles()),
               (std::vector<std::string>{"./a.cpp", "./a.h"}));
-    EXPECT_EQ(FileDictionary::GetAllFiles()[1]->originalContent, "int a;\n");
+    EXPECT_EQ(FileDictionary::GetAllFiles()[1]->ExtraOrEmpty().originalContent, "int a;\n");
 }
 
 TEST_F(FileLoaderTest, LoadFilesFollowsEachInOrder) {

@@ -131,7 +131,8 @@ TEST_F(IncludeCullerTest, CullsEveryLoadedFileAndKeepsWhatWasRead) {
     EXPECT_EQ(Culled(*files[0]), "int main() {}\n");
     EXPECT_EQ(Culled(*files[1]), "#pragma once\n#include <vector>\n");
     EXPECT_EQ(Culled(*files[2]), "int b;\n");
-    EXPECT_EQ(files[1]->originalContent, "#pragma once\n#include <vector>\n#include \"b.h\"\n");
+    EXPECT_EQ(files[1]->ExtraOrEmpty().originalContent,
+              "#pragma once\n#include <vector>\n#include \"b.h\"\n");
     ASSERT_EQ(files[1]->includes.size(), 1u);
     EXPECT_EQ(files[1]->includes[0].path.ToString('/'), "./b.h");
 }

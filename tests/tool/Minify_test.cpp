@@ -340,13 +340,13 @@ TEST(Minify, ParseFilesMinifiesEachFileInPlace) {
     std::vector<std::shared_ptr<File>> files = {std::make_shared<File>(), std::make_shared<File>()};
     files[0]->path = Path("src/../a.cpp");
     files[0]->content = "int  a = 1 ;\n";
-    files[0]->originalContent = files[0]->content;
+    files[0]->Extra().originalContent = files[0]->content;
     files[1]->path = Path("b.h");
     files[1]->content = "int b;\n\n";
     RecordingStatus status;
     Minify::ParseFiles(files, status);
     EXPECT_EQ(files[0]->content, "int a=1;");
-    EXPECT_EQ(files[0]->originalContent, "int  a = 1 ;\n");
+    EXPECT_EQ(files[0]->ExtraOrEmpty().originalContent, "int  a = 1 ;\n");
     EXPECT_EQ(files[1]->content, "int b;");
     EXPECT_EQ(status.Infos(), std::string("[Module: Minifier] Minifying file: ./a.cpp\n") +
                                   kStageLogLines + "[Module: Minifier] Minifying file: ./b.h\n" +
