@@ -1,6 +1,7 @@
 #include "CommentStripper.h"
 
 #include "CodeLexer.h"
+#include "IncludeCuller.h"
 #include "IncludeScan.h"
 #include "ParallelFor.h"
 
@@ -248,12 +249,12 @@ void CommentStripper::TellStripping(const File& file, Status& status) {
 void CommentStripper::Rewrite(File& file) {
     LineOrigins::Builder origins(file.ExtraOrEmpty().lineOrigins);
     Result stripped = Strip(file.content, origins);
-    // The culler reads the result's directive lines from this lex where they can be told from it,
-    // and lexes the result anew where they cannot.
+    // The culler takes the result's directive lines from this lex where they can be told from it,
+    // and lexes the result anew where they cannot. It takes them now: kept until culling, the
+    // scan of every file would stand beside the stripped texts.
     file.ContentRewritten();
     if (stripped.directiveLines) {
-        file.scanOfContent =
-            std::make_unique<IncludeScan>(IncludeScan::Of(*stripped.directiveLines));
+        IncludeCuller::TakeScan(file, IncludeScan::Of(*stripped.directiveLines));
     }
     // The text as read holds the result but where comments of many empty lines stood: the
     // result goes into its room. Its memory belongs to the thread that read it, where the other

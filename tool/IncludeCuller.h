@@ -34,6 +34,11 @@ public:
     /// its `#pragma once` stands, when it has one, and lets the file's `cuts` go.
     static void RemoveFoundLines(std::shared_ptr<File>& file);
 
+    /// Sets the file's `cuts` from a scan of its working text, with its guard and the surroundings
+    /// of its includes. A stage that rewrote the text and scanned the result hands it on here at
+    /// once, so that the scan need not be kept until culling.
+    static void TakeScan(File& file, const IncludeScan& scan);
+
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -47,10 +52,6 @@ private:
         /// On the first line of an include that the file's `includes` record: its index there.
         std::size_t include = npos;
     };
-
-    /// Sets the file's `cuts` from a scan of its working text, with its guard and the surroundings
-    /// of its includes.
-    static void TakeScan(File& file, const IncludeScan& scan);
 
     /// Keeps the kept part of one cut line, noting where its include stood; true when a part
     /// stays, as a line of its own.

@@ -131,21 +131,23 @@ TEST(CommentStripper, TellsTheStrippedTextsDirectiveLinesAsItsOwnLexFindsThem) {
     }
 }
 
-TEST(CommentStripper, HandsTheCullerTheScanOfTheStrippedText) {
+// The stripper hands the culler the include lines of the stripped text as it strips, instead of
+// keeping its scan until culling; they are the lines a fresh scan of the result finds.
+TEST(CommentStripper, HandsTheCullerTheIncludeLinesOfTheStrippedText) {
     const std::string content = "// c\n#include \"a.h\"\n/* d\n */\n#include \"b.h\"\n";
     const std::shared_ptr<File> file = FileWithContent("a.cpp", content);
     RecordingStatus status;
     CommentStripper::ParseFile(file, status);
-    ASSERT_NE(file->scanOfContent, nullptr);
+    EXPECT_EQ(file->scanOfContent, nullptr);
+    ASSERT_EQ(file->cutsKnown, File::CutsKnown::Lines);
     const IncludeScan scan = IncludeScan::Of(file->content);
-    ASSERT_EQ(file->scanOfContent->directives.size(), 2u);
+    ASSERT_EQ(file->cuts.size(), 2u);
+    ASSERT_EQ(scan.directives.size(), 2u);
     for (std::size_t index = 0; index < 2; ++index) {
-        EXPECT_EQ(file->scanOfContent->directives[index].firstLine,
-                  scan.directives[index].firstLine);
-        EXPECT_EQ(file->scanOfContent->directives[index].hashPosition,
-                  scan.directives[index].hashPosition);
+        EXPECT_EQ(file->cuts[index].firstLine, scan.directives[index].firstLine);
+        EXPECT_EQ(file->cuts[index].lastLine, scan.directives[index].lastLine);
     }
-    EXPECT_EQ(file->scanOfContent->directives[1].firstLine, 2u);
+    EXPECT_EQ(file->cuts[1].firstLine, 2u);
 }
 
 // Each file is stripped on one thread while the progress lines keep the files' order, so any
@@ -179,7 +181,8 @@ TEST(CommentStripper, ParseFilesGivesTheSameTextsAndLinesOnAnyNumberOfThreads) {
         for (std::size_t at = 0; at < texts.size(); ++at) {
             EXPECT_EQ(many[at]->content, one[at]->content) << threads << " threads, file " << at;
             EXPECT_EQ(many[at]->content, Stripped(texts[at])) << threads << " threads, file " << at;
-            EXPECT_EQ(many[at]->scanOfContent != nullptr, one[at]->scanOfContent != nullptr);
+            EXPECT_EQ(many[at]->cutsKnown, one[at]->cutsKnown);
+            EXPECT_EQ(many[at]->cuts.size(), one[at]->cuts.size());
             EXPECT_EQ(many[at]->ExtraOrEmpty().lineOrigins.Stretches().size(),
                       one[at]->ExtraOrEmpty().lineOrigins.Stretches().size());
         }
