@@ -84,6 +84,61 @@ std::size_t CodeLexerFindSpecial(const std::string_view text, const std::size_t 
     return CodeLexerFindAny<'\n', '/', '#', '\\', '"', '\''>(text, begin, text.size());
 }
 
+/// Counts the braces of a stretch into `bracesOpen`, given as bit masks in text order: a '{'
+/// opens one, a '}' closes the innermost one open, if any. Where no '}' stands, the order does not
+/// matter.
+void CodeLexerCountBraces(unsigned opens, unsigned closes, std::size_t& bracesOpen) {
+    if (closes == 0) {
+        bracesOpen += static_cast<std::size_t>(__builtin_popcount(opens));
+        return;
+    }
+    for (unsigned braces = opens | closes; braces != 0; braces &= braces - 1) {
+        const unsigned lowest = braces & (~braces + 1);
+        if ((opens & lowest) != 0) {
+            ++bracesOpen;
+        } else if (bracesOpen > 0) {
+            --bracesOpen;
+        }
+    }
+}
+
+/// `CodeLexerFindSpecial`, counting the braces before the character found into `bracesOpen` in
+/// the same pass: in code outside directives, the bulk of a text is read only here.
+std::size_t CodeLexerSkimCounting(const std::string_view text, std::size_t begin,
+                                  std::size_t& bracesOpen) {
+#if defined(__SSE2__)
+    for (; begin + 16 <= text.size(); begin += 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + begin));
+        __m128i hits = _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'));
+        for (const char special : {'/', '#', '\\', '"', '\''}) {
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(special)));
+        }
+        const auto special = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        // Only the braces before the first special character count.
+        const unsigned before = special == 0 ? 0xFFFFU : (special & (~special + 1)) - 1;
+        const auto opens =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('{'))));
+        const auto closes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('}'))));
+        if (((opens | closes) & before) != 0) {
+            CodeLexerCountBraces(opens & before, closes & before, bracesOpen);
+        }
+        if (special != 0) {
+            return begin + static_cast<std::size_t>(__builtin_ctz(special));
+        }
+    }
+#endif
+    for (; begin < text.size(); ++begin) {
+        const char c = text[begin];
+        if (CodeLexerHasClass(c, CODE_LEXER_SPECIAL)) {
+            return begin;
+        }
+        CodeLexerCountBraces(c == '{' ? 1U : 0U, c == '}' ? 1U : 0U, bracesOpen);
+    }
+    return text.size();
+}
+
 /// Whether text[start, end), with its line splices joined as the compiler joins them, is the
 /// prefix of a raw string.
 bool CodeLexerIsRawStringPrefix(const std::string_view text, const std::size_t start,
@@ -245,7 +300,11 @@ void CodeLexer::LexCode() {
 
 void CodeLexer::LexPlainRun() {
     const std::size_t begin = at;
-    const std::size_t end = CodeLexerFindSpecial(raw, begin);
+    // Outside directives, where directive lines are kept, the braces of blocks are counted: the
+    // only characters of a plain run that tell anything there.
+    const bool outsideKeptDirectives = directiveLines != nullptr && !isInPreprocessor;
+    const std::size_t end = outsideKeptDirectives ? CodeLexerSkimCounting(raw, begin, bracesOpen)
+                                                  : CodeLexerFindSpecial(raw, begin);
     if (isAtLineStart) {
         std::size_t blank = begin;
         while (blank < end && CodeLexerHasClass(raw[blank], CODE_LEXER_BLANK)) {
@@ -257,7 +316,13 @@ void CodeLexer::LexPlainRun() {
     const bool endsLine = end < raw.size() && raw[end] == '\n';
     tokenStart = endsLine ? LexedCode::npos : TokenStartAtEndOf(begin, end);
     isEscaped = false;
-    EmitCopy(begin, end, DirectiveFlag());
+    if (onlyDirectiveLines && outsideKeptDirectives) {
+        // Counted off: nothing of the run is kept.
+        written += end - begin;
+        NoteCodeOutsideDirectives(begin, end, 0);
+    } else {
+        EmitCopy(begin, end, DirectiveFlag());
+    }
     at = end;
     // No backslash stands right before it (that would have ended the run), so it ends the line:
     // taken here, the most common line end costs no second turn of the lexer.
@@ -655,16 +720,9 @@ void CodeLexer::NoteCodeOutsideDirectives(const std::size_t begin, const std::si
         sawCodeOutside = true;
         return;
     }
+    // The braces of a plain run were counted as it was found.
     for (std::size_t position = begin; !sawCodeOutside && position < end; ++position) {
         sawCodeOutside = !CodeLexerIsLineSpace(raw[position]);
-    }
-    for (std::size_t brace = CodeLexerFindAny<'{', '}'>(raw, begin, end); brace < end;
-         brace = CodeLexerFindAny<'{', '}'>(raw, brace + 1, end)) {
-        if (raw[brace] == '{') {
-            ++bracesOpen;
-        } else if (bracesOpen > 0) {
-            --bracesOpen;
-        }
     }
 }
 

@@ -147,3 +147,68 @@ TEST(DirectiveLines, ReusedForAnotherTextKeepNothingOfTheTextBefore) {
 }
 
 } // namespace
+
+namespace {
+
+// Constructs that a scan of sixteen characters at a time may find split at a block's edge: each is
+// lexed after padding of every length up to past two blocks.
+const std::vector<std::string> blockEdgeConstructs = {
+    "}{ {\n#include \"a.h\"\n",
+    "{ /* c\n } */ {\n#x\n",
+    "a/\n#define D {\n",
+    "a /",
+    "{ b/ }/\n#d\n",
+    "{ \"}\" {\r\n#include \"a.h\"\r\n}\r\n",
+    "x \\\n#define A\n",
+    "{ \\\r\n#d\n",
+    "\t #  define X {\n}\n",
+    "  \t#\n{",
+    "R\"(\n{)\"\n#a\n",
+    "u8\\\nR\"x({)x\" {\n#a\n",
+    "1'0{'\n#b\n",
+    "{'}'}\n#c\n",
+    "}}}{{{{ }\n# if\n",
+    "#define E \\\n{\n{}\n#e\n",
+};
+
+TEST(DirectiveLines, TellEveryDirectiveWhereverAConstructMeetsABlocksEdge) {
+    for (const std::string& construct : blockEdgeConstructs) {
+        for (const char padding : {' ', 'x', '{', '}'}) {
+            for (std::size_t pad = 0; pad <= 34; ++pad) {
+                const std::string text = std::string(pad, padding) + construct;
+                try {
+                    DirectiveLinesProperties::Check(text);
+                } catch (const PropertyViolation& violation) {
+                    ADD_FAILURE() << "text: " << ::testing::PrintToString(text) << ": "
+                                  << violation.what();
+                }
+            }
+        }
+    }
+}
+
+TEST(DirectiveLines, CountBracesInTheirOrderUpToTheFirstCharacterThatMayChangeTheState) {
+    struct Case {
+        std::string text;
+        std::size_t bracesOpen;
+    };
+    // A '}' with no block open closes none, so the order of the braces inside a block tells.
+    const std::vector<Case> cases = {
+        {"}{\n#a\n", 1},
+        {"{}}{\n#a\n", 1},
+        {"}}}}{{\n#a\n", 2},
+        {"{{{{{{{{{{{{{{{{{{}\n#a\n", 17},
+        {"{ / } \" } \" {\n#a\n", 1},
+        {"{ // }\n{ '}' }}}\n#a\n", 0},
+        {"{{ /* } */ {\n#a\n", 3},
+        {"{{{{{{{{{{{{{{\\\n}\n#a\n", 13},
+        {"              }{\n#a\n", 1},
+    };
+    for (const Case& c : cases) {
+        const DirectiveLines lines = CodeLexer::LexDirectives(c.text);
+        ASSERT_EQ(1u, lines.directives.size()) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(c.bracesOpen, lines.directives[0].bracesOpen) << ::testing::PrintToString(c.text);
+    }
+}
+
+} // namespace
