@@ -17,7 +17,7 @@
 #include <vector>
 
 /// How a file's extension classifies it.
-enum FILE_TYPE : int { UNKNOWN = 0, HEADER = 1, SOURCE = 2 };
+enum FILE_TYPE : unsigned char { UNKNOWN = 0, HEADER = 1, SOURCE = 2 };
 
 /// One project file: where it was loaded from, its text as read and its working text, and the
 /// includes found in it that name project files.
@@ -60,9 +60,6 @@ public:
     };
 
     Path path;
-    /// The file's place in the dictionary's load order, counted from 0: stages that keep
-    /// something per file index by it instead of hashing the file's address.
-    std::size_t loadNumber = 0;
     /// The working text that stages rewrite in place.
     std::string content;
     /// Set by the culler: `content` without the includes of project files, as the layouts emit
@@ -84,12 +81,17 @@ public:
     std::size_t pragmaBegin = static_cast<std::size_t>(-1);
     std::size_t pragmaEnd = static_cast<std::size_t>(-1);
     /// For a `#pragma once` file, the hash of its text as read that names the macro standing in
-    /// for it in the include-in-place layout, when taken ahead of the layout. Kept as the number,
-    /// since the name it makes is longer than a short string holds without a heap block.
-    std::optional<std::uint64_t> onceHash;
+    /// for it in the include-in-place layout, when taken ahead of the layout; 0 when not taken (a
+    /// text whose hash is 0 has it taken again, to the same value). Kept as the number, since the
+    /// name it makes is longer than a short string holds without a heap block.
+    std::uint64_t onceHash = 0;
     /// The file read, when the reader could tell; a later output must not overwrite it.
     std::optional<FileIdentity> identity;
-    // The type and the one-byte fields together, so that they share one word of the record.
+    /// The file's place in the dictionary's load order, counted from 0: stages that keep
+    /// something per file index by it instead of hashing the file's address. 32 bits hold it,
+    /// since four thousand million file records would not fit in memory; with the type and the
+    /// one-byte fields it fills one word of the record.
+    std::uint32_t loadNumber = 0;
     FILE_TYPE type = UNKNOWN;
     /// How the file guards against a second inclusion (set by the loader, and by the culler).
     IncludeGuard guard = IncludeGuard::None;

@@ -4,6 +4,7 @@
 #include "LoadFailure.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -47,7 +48,7 @@ std::shared_ptr<File> FileDictionary::Load(const Path& path, const std::string& 
     } else {
         throw LoadFailure(UnknownExtensionMessage(keyText, 2), PrintableKeyText(keyText), 0);
     }
-    file->loadNumber = files.size();
+    file->loadNumber = static_cast<std::uint32_t>(files.size());
     files.push_back(file);
     lookup_files.Insert(keyText, files.size() - 1);
 

@@ -215,7 +215,7 @@ void InlineLayout::Expansion::Step() {
     }
     AppendText(&file, top.offset, pragmaAt);
     const OnceMacroName name =
-        OnceMacroOf(file.onceHash ? *file.onceHash : OnceHash(file.TextAsRead()));
+        OnceMacroOf(file.onceHash != 0 ? file.onceHash : OnceHash(file.TextAsRead()));
     const std::string_view macro(name.data(), name.size());
     Append(&file, "#ifndef ");
     text.Append(macro);

@@ -77,7 +77,7 @@ Merger::HeaderIndex::HeaderIndex(const std::vector<std::shared_ptr<HeaderFile>>&
     : headers(headerList) {
     std::size_t loadNumbers = 0;
     for (const std::shared_ptr<HeaderFile>& header : headers) {
-        loadNumbers = std::max(loadNumbers, header->loadNumber + 1);
+        loadNumbers = std::max(loadNumbers, std::size_t{header->loadNumber} + 1);
     }
     byLoadNumber.assign(loadNumbers, npos);
     for (std::size_t i = 0; i < headers.size(); ++i) {

@@ -132,9 +132,9 @@ TEST_F(InlineLayoutTest, NamesTheMacroOfEveryPragmaOnceFileAheadOnAnyNumberOfThr
             const std::string& text = tree.at(file->path.ToString('/'));
             const bool once = text.find("#pragma once") != std::string::npos;
             const std::string named =
-                file->onceHash ? std::string(InlineLayout::OnceMacroOf(*file->onceHash).data(),
-                                             InlineLayout::OnceMacroName().size())
-                               : "";
+                file->onceHash != 0 ? std::string(InlineLayout::OnceMacroOf(file->onceHash).data(),
+                                                  InlineLayout::OnceMacroName().size())
+                                    : "";
             EXPECT_EQ(once ? InlineLayout::OnceMacro(text) : "", named)
                 << file->path.ToString('/') << " on " << threads << " threads";
         }
