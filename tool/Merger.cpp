@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <unordered_set>
@@ -79,9 +80,9 @@ Merger::HeaderIndex::HeaderIndex(const std::vector<std::shared_ptr<HeaderFile>>&
     for (const std::shared_ptr<HeaderFile>& header : headers) {
         loadNumbers = std::max(loadNumbers, std::size_t{header->loadNumber} + 1);
     }
-    byLoadNumber.assign(loadNumbers, npos);
+    byLoadNumber.assign(loadNumbers, none);
     for (std::size_t i = 0; i < headers.size(); ++i) {
-        byLoadNumber[headers[i]->loadNumber] = i;
+        byLoadNumber[headers[i]->loadNumber] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -89,9 +90,9 @@ std::size_t Merger::HeaderIndex::Of(const File* const file) const {
     if (file == nullptr || file->loadNumber >= byLoadNumber.size()) {
         return npos;
     }
-    const std::size_t index = byLoadNumber[file->loadNumber];
+    const std::uint32_t index = byLoadNumber[file->loadNumber];
     // A file from outside the list must not pass for the header that has its load number.
-    return index != npos && headers[index].get() == file ? index : npos;
+    return index != none && headers[index].get() == file ? index : npos;
 }
 
 Merger::Includers Merger::IncludersOf(const std::vector<std::shared_ptr<HeaderFile>>& headers,

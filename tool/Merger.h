@@ -6,6 +6,7 @@
 #include "Status.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,8 +76,12 @@ private:
         static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     private:
+        /// No header has the load number. Indexes take 32 bits, as load numbers do: a list of
+        /// four thousand million headers would not fit in memory either.
+        static constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
+
         const std::vector<std::shared_ptr<HeaderFile>>& headers;
-        std::vector<std::size_t> byLoadNumber;
+        std::vector<std::uint32_t> byLoadNumber;
     };
 
     /// For each header (by index), the headers that include it, in ascending order: those of
