@@ -107,23 +107,7 @@ void Framework::Pipeline() {
         DriverErrors::Exit(status, DriverErrors::FatalLine(error.what()));
     }
 
-    if (options.inlineIncludes && options.stripComments) {
-        // Only the culler tells which files hold a `#pragma once`, and it reads the stripped
-        // texts: every text is hashed while it is the one as read.
-        InlineLayout::HashTextsAsRead(FileDictionary::GetAllFiles(), WorkerThreads());
-    }
-    if (options.stripComments) {
-        status.Info("[Module: Main] Stripping comments...");
-        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status, WorkerThreads());
-        status.Info("[Module: Main] Finished stripping comments...");
-    }
-
-    IncludeCuller::KeepLineOrigins(options.lineDirectives);
-    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
-    if (options.inlineIncludes && !options.stripComments) {
-        // The culler has told which files hold a `#pragma once`, the ones the layout hashes.
-        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), WorkerThreads());
-    }
+    StripAndCull();
 
     PrepareLeadingTexts();
     assembly = ChooseAssembly();
@@ -153,6 +137,26 @@ void Framework::Pipeline() {
 
     if (countsLoc) {
         CountLoc();
+    }
+}
+
+void Framework::StripAndCull() {
+    if (options.inlineIncludes && options.stripComments) {
+        // Only the culler tells which files hold a `#pragma once`, and it reads the stripped
+        // texts: every text is hashed while it is the one as read.
+        InlineLayout::HashTextsAsRead(FileDictionary::GetAllFiles(), WorkerThreads());
+    }
+    if (options.stripComments) {
+        status.Info("[Module: Main] Stripping comments...");
+        CommentStripper::ParseFiles(FileDictionary::GetAllFiles(), status, WorkerThreads());
+        status.Info("[Module: Main] Finished stripping comments...");
+    }
+
+    IncludeCuller::KeepLineOrigins(options.lineDirectives);
+    IncludeCuller::ParseFiles(FileDictionary::GetAllFiles(), status);
+    if (options.inlineIncludes && !options.stripComments) {
+        // The culler has told which files hold a `#pragma once`, the ones the layout hashes.
+        InlineLayout::NameOnceMacros(FileDictionary::GetAllFiles(), WorkerThreads());
     }
 }
 

@@ -39,6 +39,9 @@ private:
     /// Frees the working texts of every loaded file (of those `unneeded` accepts, when given),
     /// with the culled stretches told over them, once no later stage reads them.
     static void ReleaseWorkingTexts(const std::function<bool(const File&)>& unneeded = nullptr);
+    /// Strips the comments when asked, culls every file's include lines and, for the layout that
+    /// expands each include where it stands, names the stand-ins of `#pragma once`.
+    void StripAndCull();
 
     /// The layout step: fills `outputs` with the files this run produces, merged.
     void MergeFiles();

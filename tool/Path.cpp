@@ -131,28 +131,18 @@ bool Path::IsCollapsed() const {
 }
 
 bool Path::SegmentsAreCollapsed() const {
-    // Only a segment that begins with a dot can be "." or "..": the others are skipped a whole
-    // segment at a time.
+    // Only a segment that begins with a dot can be "." or "..".
     bool named = false;
-    const std::size_t size = segments.size();
-    for (std::size_t start = 0; start < size;) {
-        std::size_t end = segments.find('/', start);
-        if (end == std::string::npos) {
-            end = size;
-        }
-        const std::size_t length = end - start;
-        const bool dot = segments[start] == '.';
-        if (dot && length == 1) {
-            return false;
-        }
-        const bool dotDot = dot && length == 2 && segments[start + 1] == '.';
-        if (dotDot && (named || absolute)) {
-            return false;
+    bool collapsed = true;
+    PathForEachSegment(segments, [this, &named, &collapsed](const std::string_view segment) {
+        const bool dot = !segment.empty() && segment[0] == '.';
+        const bool dotDot = dot && segment.size() == 2 && segment[1] == '.';
+        if ((dot && segment.size() == 1) || (dotDot && (named || absolute))) {
+            collapsed = false;
         }
         named = named || !dotDot;
-        start = end + 1;
-    }
-    return true;
+    });
+    return collapsed;
 }
 
 std::vector<std::string> Path::CollapseSegments() const {
@@ -172,23 +162,16 @@ void Path::CollapseSelf() {
     // One pass, with no look first whether there is anything to fold: segments already collapsed
     // stay where they are. In place: the kept segments, joined by '/', are segments[0, kept);
     // each is written where it stands or further left, since collapsing drops segments and
-    // never adds any.
+    // never adds any, so the walk never reads a byte already written over.
     std::size_t kept = 0;
-    const std::size_t size = segments.size();
-    for (std::size_t start = 0; start < size;) {
-        std::size_t end = segments.find('/', start);
-        if (end == std::string::npos) {
-            end = size;
-        }
-        const std::size_t length = end - start;
-        const bool dot = segments[start] == '.';
-        const bool dotDot = dot && length == 2 && segments[start + 1] == '.';
-        const std::size_t next = end + 1;
+    PathForEachSegment(segments, [this, &kept](const std::string_view segment) {
+        const std::size_t start = static_cast<std::size_t>(segment.data() - segments.data());
+        const std::size_t length = segment.size();
+        const bool dot = !segment.empty() && segment[0] == '.';
         if (dot && length == 1) {
-            start = next;
-            continue;
+            return;
         }
-        if (dotDot) {
+        if (dot && length == 2 && segment[1] == '.') {
             // The last kept segment, unless it is a ".." itself, goes with this one.
             const std::size_t slash = kept == 0 ? std::string::npos : segments.rfind('/', kept - 1);
             const std::size_t lastStart = slash == std::string::npos ? 0 : slash + 1;
@@ -196,13 +179,11 @@ void Path::CollapseSelf() {
                 kept - lastStart == 2 && segments.compare(lastStart, 2, "..") == 0;
             if (kept > 0 && !lastIsDotDot) {
                 kept = slash == std::string::npos ? 0 : slash;
-                start = next;
-                continue;
+                return;
             }
             // The root is its own parent.
             if (absolute) {
-                start = next;
-                continue;
+                return;
             }
         }
         if (kept > 0) {
@@ -212,8 +193,7 @@ void Path::CollapseSelf() {
             std::char_traits<char>::move(&segments[kept], &segments[start], length);
         }
         kept += length;
-        start = next;
-    }
+    });
     segments.resize(kept);
     knownCollapsed = true;
 }
