@@ -16,18 +16,17 @@
 
 namespace {
 
-constexpr std::array<bool, 256> MinifyBuildSymbolBreakingChars() {
+/// A table telling, for every byte, whether it is one of `chars`.
+constexpr std::array<bool, 256> MinifyCharTable(const std::string_view chars) {
     std::array<bool, 256> table{};
-    const char chars[] = " \t\n.-><+*&,!:(){}[]/^|~%;=?";
     for (const char c : chars) {
-        if (c != '\0') {
-            table[static_cast<unsigned char>(c)] = true;
-        }
+        table[static_cast<unsigned char>(c)] = true;
     }
     return table;
 }
 
-constexpr std::array<bool, 256> minifySymbolBreakingChars = MinifyBuildSymbolBreakingChars();
+constexpr std::array<bool, 256> minifySymbolBreakingChars =
+    MinifyCharTable(" \t\n.-><+*&,!:(){}[]/^|~%;=?");
 
 void MinifyLog(Status& status, const char* text) {
     status.Info(std::string("[Module: Minifier] ") + text);
@@ -612,20 +611,9 @@ std::size_t MinifyJoinedBefore(const MinifyWritten& written, std::size_t end) {
     return end == 0 ? std::string::npos : end - 1;
 }
 
-constexpr std::array<bool, 256> MinifyBuildFusingRights() {
-    std::array<bool, 256> table{};
-    const char chars[] = "+-*/%&|=<>:.#\n0123456789";
-    for (const char c : chars) {
-        if (c != '\0') {
-            table[static_cast<unsigned char>(c)] = true;
-        }
-    }
-    return table;
-}
-
 /// The characters that go on some token written before them (see MinifyWouldFuse); no other
 /// character fuses with anything.
-constexpr std::array<bool, 256> minifyFusingRights = MinifyBuildFusingRights();
+constexpr std::array<bool, 256> minifyFusingRights = MinifyCharTable("+-*/%&|=<>:.#\n0123456789");
 
 /// Whether the text written so far followed directly by `right` would read as different tokens.
 bool MinifyWouldFuse(const MinifyWritten& written, const char right) {
